@@ -1,0 +1,28 @@
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace bd {
+
+void Log::Write(std::string line) {
+    if (verbose) std::fprintf(stderr, "%s\n", line.c_str());
+    lines_.push_back(std::move(line));
+    if (lines_.size() > capacity_) lines_.pop_front();
+    ++seq_;
+}
+
+std::vector<std::string> Log::Since(std::uint64_t seq, std::uint64_t* next) const {
+    std::uint64_t first = seq_ - lines_.size();
+    std::uint64_t from = std::max(seq, first);
+    std::vector<std::string> out(lines_.begin() + static_cast<std::ptrdiff_t>(from - first),
+                                 lines_.end());
+    if (next) *next = seq_;
+    return out;
+}
+
+bool Log::Contains(const std::string& line) const {
+    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+}
+
+}  // namespace bd
