@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace bd {
+
+// The game's own settings (store and web addresses, identifiers, the analytics key, the
+// reachability check), kept in config.json in the data folder. The JSON keys are the field names.
+struct GameConfig {
+    std::string storePrefix = "market://details?id=";
+    std::string rateId = "com.baydrive.game";
+    std::string crossId = "com.baydrive.citydrive";
+    std::string crossOneId = "com.baydrive.parkingpro";
+    std::string crossTwoId = "com.baydrive.offroad";
+    std::string policyUrl = "https://baydrive.example/privacy";
+    std::string instaUrl = "https://social.example/baydrive";
+    std::string analyticsKey = "bd-local-analytics-key";
+    std::string reachabilityHost = "example.com";
+    int reachabilityPort = 443;          // 1..65535
+    int reachabilityTimeoutMs = 3000;    // 1..600000
+};
+
+// Reads `file`. When it is missing, the defaults are written to it (pretty JSON) and returned.
+// Unparsable JSON: all defaults; a value of the wrong type or out of range: the default for that
+// value. Each fault, and a file that cannot be read or written, gives ONE line on stderr naming
+// the file and the fault(s). Keys that are missing take their defaults silently; unknown keys are
+// ignored. Never throws.
+GameConfig LoadGameConfig(const std::filesystem::path& file);
+
+// The JSON text LoadGameConfig writes for `config` (pretty, two-space indent, trailing newline).
+std::string GameConfigToJson(const GameConfig& config);
+
+}  // namespace bd
