@@ -1,6 +1,64 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <iostream>
+#include <optional>
+#include <regex>
 
-int main() {
-    std::puts("baydrive");
-    return 0;
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessRunner.h"
+#include "platform/store/DataDir.h"
+#include "scenes/GameScenes.h"
+#if defined(BAYDRIVE_HAS_DESKTOP) && __has_include("platform/desktop/DesktopRunner.h")
+#define BAYDRIVE_WINDOW 1
+#include "platform/desktop/DesktopRunner.h"
+#endif
+
+int main(int argc, char** argv) {
+    CLI::App app{"Baydrive: a car game of garages, parking, stunts and a free-roam city."};
+    bool headless = false, verbose = false, fullscreen = false, stats = false;
+    std::string script, dataDir, window = "1280x720", screenshot;
+    double dt = 1.0 / 60.0;
+    long frames = 0;
+    app.add_flag("--headless", headless, "Run without a window (scripts, tests, benchmarks)");
+    app.add_option("--script", script, "Automation script to run headless ('-' for stdin)");
+    app.add_option("--data-dir", dataDir, "Folder for saves and settings (default: XDG data folder)");
+    app.add_option("--dt", dt, "Fixed frame time of the headless runner in seconds")
+        ->check(CLI::Range(0.0001, 1.0));
+    app.add_flag("--verbose", verbose, "Write engine log lines to stderr");
+    app.add_option("--window", window, "Window size WxH")->check([](const std::string& s) {
+        return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
+                   ? std::string()
+                   : std::string("expected WxH, e.g. 1280x720");
+    });
+    app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
+    app.add_option("--screenshot", screenshot, "Write a PNG of frame N (see --frames) and quit");
+    app.add_option("--frames", frames, "Frame for --screenshot, or frames to run before quitting")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--stats", stats, "Print median and worst frame time at quit");
+    CLI11_PARSE(app, argc, argv);
+
+    std::optional<std::filesystem::path> cliDir;
+    if (!dataDir.empty()) cliDir = dataDir;
+    bd::Engine engine(bd::ResolveDataDir(cliDir));
+    engine.log.verbose = verbose;
+    bd::RegisterGameScenes(engine);
+
+    if (!script.empty()) headless = true;
+#ifdef BAYDRIVE_WINDOW
+    if (!headless) {
+        bd::DesktopOptions opt;
+        std::sscanf(window.c_str(), "%dx%d", &opt.width, &opt.height);
+        opt.fullscreen = fullscreen;
+        opt.screenshot = screenshot;
+        opt.frames = frames;
+        opt.stats = stats;
+        return bd::RunDesktop(engine, opt);
+    }
+#else
+    if (!headless) std::cerr << "This build has no window front-end; running headless.\n";
+#endif
+    bd::HeadlessOptions opt;
+    opt.script = script;
+    opt.frameTime = dt;
+    return bd::RunHeadless(engine, opt, std::cout, std::cerr);
 }

@@ -32,8 +32,7 @@ std::string FormatAmount(std::int64_t v, std::int64_t plainBelow) {
 std::string FormatFixed(double v, int decimals) {
     decimals = std::clamp(decimals, 0, 17);
     std::string s = fmt::format("{:.{}f}", v, decimals);
-    if (!s.empty() && s[0] == '-' &&
-        s.find_first_not_of("0.", 1) == std::string::npos) {
+    if (!s.empty() && s[0] == '-' && s.find_first_not_of("0.", 1) == std::string::npos) {
         s.erase(0, 1);  // "-0.00" -> "0.00"
     }
     return s;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Reflection.h"
+#include "platform/Routine.h"
+
+namespace bd {
+
+class Engine;
+class GameObject;
+class Input;
+class Log;
+class ProgressStore;
+class Scene;
+struct Time;
+
+// Declares the documented type name that scripts and reflection use.
+#define BD_COMPONENT(Name) \
+public:                    \
+    const char* TypeName() const override { return #Name; }
+
+// Base of every behaviour. The engine calls the hooks in frame order; a component reaches the
+// rest of the game through its object, its scene and the engine.
+class Component {
+public:
+    virtual ~Component() = default;
+    virtual const char* TypeName() const = 0;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter(GameObject& /*other*/) {}
+    virtual void OnCollisionExit(GameObject& /*other*/) {}
+    virtual void OnTriggerEnter(GameObject& /*other*/) {}
+    virtual void OnTriggerExit(GameObject& /*other*/) {}
+    virtual void OnTriggerEnter2D(GameObject& /*other*/) {}
+    virtual void OnTriggerExit2D(GameObject& /*other*/) {}
+
+    // Documented fields and operations, reached by name from scripts and tests.
+    virtual void Describe(Describer& /*d*/) {}
+
+    GameObject& gameObject() const { return *object_; }
+    Scene& scene() const;
+    Engine& engine() const;
+    ProgressStore& store() const;
+    Input& input() const;
+    const Time& time() const;
+    Log& log() const;
+
+    // An enabled component on a shown object takes part in the frame.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine under a name; it runs at once up to its first wait.
+    void StartRoutine(const std::string& name, Routine routine);
+    void StopRoutine(const std::string& name);
+    void StopAllRoutines();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyed_ = false;
+};
+
+}  // namespace bd

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Gui.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/store/ProgressStore.h"
+
+namespace bd {
+
+struct Services;
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// A scene loading in the background. Its objects are built while the current scene keeps
+// running; it replaces the current scene once allowSceneActivation is set.
+struct AsyncSceneLoad {
+    std::string scene;
+    float progress = 0;
+    bool isDone = false;
+    bool allowSceneActivation = false;
+};
+
+// The engine runtime: the registered scenes, the active one, the clocks, input, the log, the
+// progress store and the platform services. One Engine per running game; nothing is global.
+class Engine {
+public:
+    // With a data folder the store, the settings and the analytics file live there; without
+    // one (tests) everything stays in memory and the settings are the defaults.
+    explicit Engine(const std::filesystem::path& dataDir = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log log;
+    Time time;
+    Input input;
+    Gui gui;
+    ProgressStore store;
+    Services& services() { return *services_; }
+    glm::ivec2 screenSize{1280, 720};
+    // Called in the drawing phase of every frame by the front-end that shows the game.
+    std::function<void()> onDraw;
+    // Called after a scene has replaced the previous one (front-ends drop cached resources).
+    std::function<void(Scene&)> onSceneActivated;
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+    int BuildIndexOf(const std::string& name) const;  // -1 when unknown
+    std::string SceneNameAt(int index) const;         // empty when out of range
+
+    // Replace the current scene at the end of this frame. False (and a log line) when unknown.
+    bool LoadScene(const std::string& name);
+    bool LoadScene(int buildIndex);
+    void ReloadScene();
+    std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+    bool SwitchPending() const { return pendingIndex_.has_value() || async_ != nullptr; }
+
+    Scene* activeScene() const { return active_.get(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // Runs one frame of `realDt` seconds: physics, contacts, starts, updates, routines, late
+    // updates, drawing, end-of-frame routines, then a pending scene switch.
+    void Frame(double realDt);
+
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // Makes every pending store write durable; called at quit.
+    void Shutdown();
+
+private:
+    struct SceneEntry {
+        std::string name;
+        SceneBuilder builder;
+    };
+    std::unique_ptr<Scene> Build(int index);
+    void Activate(std::unique_ptr<Scene> scene);
+    void ApplyPendingSwitch();
+
+    std::filesystem::path dataDir_;
+    std::vector<SceneEntry> scenes_;
+    std::unique_ptr<Scene> active_;
+    std::optional<int> pendingIndex_;
+    std::shared_ptr<AsyncSceneLoad> async_;
+    std::unique_ptr<Scene> asyncScene_;
+    std::unique_ptr<Services> services_;
+    bool quitRequested_ = false;
+};
+
+}  // namespace bd

@@ -1,0 +1,67 @@
+#include "platform/headless/HeadlessRunner.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/headless/ScriptRunner.h"
+
+namespace bd {
+namespace {
+
+// Without a script: start the game at its first scene and report each scene it reaches until
+// the first scene the player can act in (the garage) has run for a moment.
+int RunDemo(Engine& engine, ScriptRunner& runner, std::ostream& out) {
+    std::string first = engine.SceneNameAt(0);
+    out << "headless: loading " << first << '\n';
+    engine.LoadScene(0);
+    std::string last;
+    std::uint64_t cursor = engine.log.Sequence();
+    for (int frame = 0; frame < 600 && !engine.quitRequested(); ++frame) {
+        runner.RunFrames(1);
+        for (auto& l : engine.log.Since(cursor, &cursor))
+            if (l.rfind("DisplayUpdated", 0) != 0) out << "log: " << l << '\n';
+        Scene* s = engine.activeScene();
+        if (s && s->name() != last) {
+            last = s->name();
+            out << "headless: frame " << engine.time.frameCount << ": scene " << last << '\n';
+        }
+        if (s && s->buildIndex() != 0 && frame > 120) break;
+    }
+    out << "headless: stopped in " << last << " after " << engine.time.frameCount << " frames\n";
+    out << "Run with --script FILE for an automation script, or without --headless for the window.\n";
+    return 0;
+}
+
+}  // namespace
+
+int RunHeadless(Engine& engine, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err, const std::vector<ScriptExtension>& extensions) {
+    ScriptRunner runner(engine, out);
+    runner.frameTime = options.frameTime;
+    for (auto ext : extensions) ext(runner, engine);
+
+    int status = 0;
+    if (options.script.empty()) {
+        status = RunDemo(engine, runner, out);
+    } else {
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (options.script != "-") {
+            file.open(options.script);
+            if (!file) {
+                err << "error: cannot read script " << options.script << '\n';
+                return 1;
+            }
+            in = &file;
+        }
+        std::string error;
+        if (!runner.Run(*in, &error)) {
+            err << "error: " << error << '\n';
+            status = 1;
+        }
+    }
+    engine.Shutdown();
+    return status;
+}
+
+}  // namespace bd

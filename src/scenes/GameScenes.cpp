@@ -1,0 +1,10 @@
+#include "scenes/GameScenes.h"
+
+namespace bd {
+
+void RegisterGameScenes(Engine& engine) {
+    engine.RegisterScene("Startup", [](Scene&) {});
+    engine.RegisterScene("Garage", [](Scene&) {});
+}
+
+}  // namespace bd
