@@ -1,10 +1,17 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/SceneBuilders.h"
+
 namespace bd {
 
 void RegisterGameScenes(Engine& engine) {
-    engine.RegisterScene("Startup", [](Scene&) {});
-    engine.RegisterScene("Garage", [](Scene&) {});
+    engine.RegisterScene("Startup", BuildStartupScene);
+    engine.RegisterScene("Garage", BuildGarageScene);
+    engine.RegisterScene("Levels", BuildLevelsScene);
+    engine.RegisterScene("Shop", BuildShopScene);
+    engine.RegisterScene("Day_Car_Parking", BuildDayCarParkingScene);
+    engine.RegisterScene("Day_Car", BuildDayCarScene);
+    engine.RegisterScene("Day_Scene", BuildDaySceneScene);
 }
 
 }  // namespace bd

@@ -1,0 +1,7 @@
+#include "scenes/SceneBuilders.h"
+
+namespace bd {
+
+void BuildDayCarParkingScene(Scene&) {}
+
+}  // namespace bd

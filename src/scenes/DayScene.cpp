@@ -1,0 +1,7 @@
+#include "scenes/SceneBuilders.h"
+
+namespace bd {
+
+void BuildDaySceneScene(Scene&) {}
+
+}  // namespace bd

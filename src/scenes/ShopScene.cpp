@@ -1,0 +1,7 @@
+#include "scenes/SceneBuilders.h"
+
+namespace bd {
+
+void BuildShopScene(Scene&) {}
+
+}  // namespace bd

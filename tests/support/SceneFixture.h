@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace bd::test {
+
+// An in-memory engine that loads one scene built by the test and runs its first frame.
+class SceneFixture {
+public:
+    Engine engine;
+
+    Scene& Load(std::function<void(Scene&)> build, const std::string& name = "Test") {
+        engine.RegisterScene(name, std::move(build));
+        engine.LoadScene(name);
+        engine.Frame(kDt);  // switches to the scene
+        engine.Frame(kDt);  // its Start and first Update
+        return *engine.activeScene();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Frame(kDt);
+    }
+    Scene& scene() { return *engine.activeScene(); }
+
+    static constexpr double kDt = 1.0 / 60.0;
+};
+
+}  // namespace bd::test
