@@ -74,6 +74,25 @@ std::shared_ptr<AsyncSceneLoad> Engine::LoadSceneAsync(const std::string& name) 
     return load;
 }
 
+void Engine::RegisterTemplate(const std::string& name, ObjectTemplate build) {
+    templates_[name] = std::move(build);
+}
+
+GameObject* Engine::Instantiate(Scene& scene, const std::string& name, const glm::vec3& position,
+                                const glm::quat& rotation) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) {
+        log.Write("No template named '" + name + "'");
+        return nullptr;
+    }
+    GameObject* root = it->second(scene);
+    if (root) {
+        root->transform.position = position;
+        root->transform.rotation = rotation;
+    }
+    return root;
+}
+
 std::unique_ptr<Scene> Engine::Build(int index) {
     auto& entry = scenes_[static_cast<std::size_t>(index)];
     auto scene = std::make_unique<Scene>(*this, entry.name, index);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ namespace bd {
 struct Services;
 
 using SceneBuilder = std::function<void(Scene&)>;
+// Builds a named template's objects into a scene and returns the root object.
+using ObjectTemplate = std::function<GameObject*(Scene&)>;
 
 // A scene loading in the background. Its objects are built while the current scene keeps
 // running; it replaces the current scene once allowSceneActivation is set.
@@ -66,6 +69,13 @@ public:
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     bool SwitchPending() const { return pendingIndex_.has_value() || async_ != nullptr; }
 
+    // Named templates ("0_Car" ...), instantiated into a scene at a position and rotation.
+    void RegisterTemplate(const std::string& name, ObjectTemplate build);
+    bool HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
+    // Null (and a log line) when no template has that name.
+    GameObject* Instantiate(Scene& scene, const std::string& name, const glm::vec3& position,
+                            const glm::quat& rotation);
+
     Scene* activeScene() const { return active_.get(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
@@ -89,6 +99,7 @@ private:
 
     std::filesystem::path dataDir_;
     std::vector<SceneEntry> scenes_;
+    std::map<std::string, ObjectTemplate> templates_;
     std::unique_ptr<Scene> active_;
     std::optional<int> pendingIndex_;
     std::shared_ptr<AsyncSceneLoad> async_;

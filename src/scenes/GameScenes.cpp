@@ -1,10 +1,12 @@
 #include "scenes/GameScenes.h"
 
+#include "content/CarTemplates.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
 
 void RegisterGameScenes(Engine& engine) {
+    RegisterCarTemplates(engine);
     engine.RegisterScene("Startup", BuildStartupScene);
     engine.RegisterScene("Garage", BuildGarageScene);
     engine.RegisterScene("Levels", BuildLevelsScene);

@@ -19,7 +19,7 @@ struct AnalyticsOptions {
 // (created 0600 when missing). The application key is never written anywhere: the start line
 // records only whether one was given. Main thread only.
 class AnalyticsClient {
-public:
+  public:
     explicit AnalyticsClient(std::filesystem::path eventsFile);
     ~AnalyticsClient();
 
@@ -37,7 +37,7 @@ public:
     std::size_t StartCount() const { return starts_; }
     const std::filesystem::path& EventsFile() const { return file_; }
 
-private:
+  private:
     void Append(const std::string& line);
 
     std::filesystem::path file_;

@@ -17,7 +17,8 @@ Links::~Links() { Reap(); }
 
 bool Links::Acceptable(const std::string& url) {
     if (url.empty() || url[0] == '-') return false;
-    return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 bool Links::Open(const std::string& url) {

@@ -11,7 +11,7 @@ namespace bd {
 // address is one argument). Does not wait: finished openers are reaped with waitpid(WNOHANG)
 // at the next Open, at Reap (callable once per frame) and at destruction. Main thread only.
 class Links {
-public:
+  public:
     Links() = default;
     ~Links();
 
@@ -29,12 +29,12 @@ public:
 
     static bool Acceptable(const std::string& url);
 
-    bool launch = true;  // false: only record
+    bool launch = true;                                                   // false: only record
     const std::vector<std::string>& Opened() const { return opened_; }    // every URL asked for
     const std::vector<std::string>& Refused() const { return refused_; }  // those refused
     std::size_t Running() const { return children_.size(); }
 
-private:
+  private:
     std::vector<std::string> opened_;
     std::vector<std::string> refused_;
     std::vector<pid_t> children_;

@@ -36,8 +36,8 @@ namespace {
 // until glibc finishes it; such lookups wait here and are freed at a later check.
 struct Lookup {
     std::string name, service;
-    addrinfo hints {};
-    gaicb cb {};
+    addrinfo hints{};
+    gaicb cb{};
     gaicb* list[1] = {&cb};
 };
 
@@ -92,7 +92,7 @@ bool ConnectAny(const addrinfo* list, ReachabilityChecker::Job& job) {
                 if (ms <= 0) break;
                 int n = ::poll(fds, 2, ms);
                 if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) break;  // time-out or error
+                if (n <= 0) break;          // time-out or error
                 if (fds[1].revents) break;  // woken: cancelled
                 if (fds[0].revents) {
                     int err = 0;
@@ -116,7 +116,7 @@ bool RunCheck(ReachabilityChecker::Job& job) {
     std::string service = std::to_string(job.port);
 
     // A numeric address needs no lookup.
-    addrinfo hints {};
+    addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
@@ -146,7 +146,7 @@ bool RunCheck(ReachabilityChecker::Job& job) {
     while (gai_error(&lk->cb) == EAI_INPROGRESS && !job.cancel.load() &&
            Clock::now() < job.deadline) {
         int ms = std::min(RemainingMs(job.deadline), 20);
-        timespec ts {0, static_cast<long>(ms) * 1000000L};
+        timespec ts{0, static_cast<long>(ms) * 1000000L};
         gai_suspend(lk->list, 1, &ts);
     }
     int err = gai_error(&lk->cb);
@@ -218,7 +218,7 @@ void ReachabilityChecker::Poll() {
         auto it = std::find_if(listeners_.begin(), listeners_.end(),
                                [id](const auto& l) { return l.first == id; });
         if (it == listeners_.end()) continue;  // unsubscribed by an earlier callback
-        auto fn = it->second;                   // keeps it alive if it unsubscribes itself
+        auto fn = it->second;                  // keeps it alive if it unsubscribes itself
         if (*fn) (*fn)(result);
     }
 }

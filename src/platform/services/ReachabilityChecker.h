@@ -19,7 +19,7 @@ namespace bd {
 // within the time-out, false otherwise (lookup failure, refused, time-out, a name under the
 // special-use domain "invalid", which is never looked up).
 class ReachabilityChecker {
-public:
+  public:
     ReachabilityChecker();
     ~ReachabilityChecker();  // stops a running check: returns well within the time-out
 
@@ -47,7 +47,7 @@ public:
 
     struct Job;  // shared with the worker thread
 
-private:
+  private:
     std::string host_ = "example.com";
     int port_ = 443;
     int timeoutMs_ = 3000;

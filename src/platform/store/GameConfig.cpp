@@ -89,14 +89,14 @@ GameConfig LoadGameConfig(const fs::path& file) {
     try {
         j = json::parse(text.str());
     } catch (const json::exception& e) {
-        Complain(file, std::string("not valid JSON (") + e.what() + "); using all defaults",
-                 false);
+        Complain(file, std::string("not valid JSON (") + e.what() + "); using all defaults", false);
         return config;
     }
     if (!j.is_object()) {
-        Complain(file, std::string("expected a JSON object, found ") + j.type_name() +
-                           "; using all defaults",
-                 false);
+        Complain(
+            file,
+            std::string("expected a JSON object, found ") + j.type_name() + "; using all defaults",
+            false);
         return config;
     }
 
@@ -121,8 +121,8 @@ GameConfig LoadGameConfig(const fs::path& file) {
             if (v >= f.min && v <= f.max) {
                 config.*f.member = static_cast<int>(v);
             } else {
-                faults.push_back(std::string(f.name) + " is out of range (" + std::to_string(f.min) +
-                                 ".." + std::to_string(f.max) + ")");
+                faults.push_back(std::string(f.name) + " is out of range (" +
+                                 std::to_string(f.min) + ".." + std::to_string(f.max) + ")");
             }
         } else {
             faults.push_back(std::string(f.name) + " should be an integer, found " + Shown(*it));

@@ -17,8 +17,8 @@ struct GameConfig {
     std::string instaUrl = "https://social.example/baydrive";
     std::string analyticsKey = "bd-local-analytics-key";
     std::string reachabilityHost = "example.com";
-    int reachabilityPort = 443;          // 1..65535
-    int reachabilityTimeoutMs = 3000;    // 1..600000
+    int reachabilityPort = 443;        // 1..65535
+    int reachabilityTimeoutMs = 3000;  // 1..600000
 };
 
 // Reads `file`. When it is missing, the defaults are written to it (pretty JSON) and returned.

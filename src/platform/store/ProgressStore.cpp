@@ -88,7 +88,7 @@ bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
-    std::tm tm {};
+    std::tm tm{};
     localtime_r(&now, &tm);
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
@@ -163,8 +163,8 @@ bool ProgressStore::Open(const fs::path& file, Log* log) {
 
 ProgressStore::OpenResult ProgressStore::OpenDatabase(std::string& why) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
         if (why.empty()) why = ErrorText(db, code);
         sqlite3_close(db);
@@ -228,7 +228,8 @@ ProgressStore::OpenResult ProgressStore::OpenDatabase(std::string& why) {
             "PRAGMA application_id = " +
             std::to_string(kApplicationId) + ";COMMIT;";
         if ((rc = Exec(db, create.c_str(), why)) != SQLITE_OK) {
-            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!sqlite3_get_autocommit(db))
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
             return fail(rc);
         }
     }
@@ -322,8 +323,8 @@ bool ProgressStore::Prepare(std::string& why) {
         "fval = excluded.fval, tval = excluded.tval";
     int rc = sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1,
-                                SQLITE_PREPARE_PERSISTENT, &remove_, nullptr);
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                &remove_, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                                 nullptr);
@@ -415,10 +416,10 @@ void ProgressStore::Write(std::string_view key, Value v) {
         values_.emplace(std::string(key), std::move(v));
     } else {
         Value& cur = it->second;
-        bool same = cur.index() == v.index() &&
-                    (std::holds_alternative<float>(cur)
-                         ? SameFloat(std::get<float>(cur), std::get<float>(v))
-                         : cur == v);
+        bool same =
+            cur.index() == v.index() && (std::holds_alternative<float>(cur)
+                                             ? SameFloat(std::get<float>(cur), std::get<float>(v))
+                                             : cur == v);
         // An unchanged value needs no write unless a pending EraseAll would drop it (it cannot:
         // EraseAll empties the map, so a present key was written after it and is pending).
         if (same) return;
@@ -439,9 +440,7 @@ void ProgressStore::EraseAll() {
     erasePending_ = true;
 }
 
-std::size_t ProgressStore::PendingCount() const {
-    return dirty_.size() + (erasePending_ ? 1 : 0);
-}
+std::size_t ProgressStore::PendingCount() const { return dirty_.size() + (erasePending_ ? 1 : 0); }
 
 std::vector<std::string> ProgressStore::Keys() const {
     std::vector<std::string> keys;

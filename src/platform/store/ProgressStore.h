@@ -25,7 +25,7 @@ class Log;
 // (table kv) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
 // and by the destructor. Main thread only.
 class ProgressStore {
-public:
+  public:
     ProgressStore();   // in memory only until Open
     ~ProgressStore();  // commits pending writes
 
@@ -63,7 +63,7 @@ public:
     std::vector<std::string> Keys() const;  // sorted, for tests and debugging
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     using Value = std::variant<std::int32_t, float, std::string>;
     struct Hash {
         using is_transparent = void;

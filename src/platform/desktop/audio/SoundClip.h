@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bd {
+
+// Mono float samples (-1..1) at a sample rate. Shared read-only between the game and the
+// audio callback through shared_ptr<const SoundClip>.
+struct SoundClip {
+    std::string name;
+    int sampleRate = 48000;
+    std::vector<float> samples;
+    bool loopable = false;  // ends join without a click (engine, alarm, ambient)
+
+    double Length() const {
+        return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
+    }
+};
+
+// The procedural clips the game uses, generated at start-up (deterministic).
+namespace clips {
+std::shared_ptr<const SoundClip> Engine(int sampleRate);   // loopable harmonic idle tone
+std::shared_ptr<const SoundClip> Horn(int sampleRate);
+std::shared_ptr<const SoundClip> Click(int sampleRate);
+std::shared_ptr<const SoundClip> Buy(int sampleRate);
+std::shared_ptr<const SoundClip> Error(int sampleRate);
+std::shared_ptr<const SoundClip> Success(int sampleRate);
+std::shared_ptr<const SoundClip> Failure(int sampleRate);
+std::shared_ptr<const SoundClip> Alarm(int sampleRate);    // loopable siren
+std::shared_ptr<const SoundClip> Ambient(int sampleRate);  // loopable wind and distant hum
+}  // namespace clips
+
+// All of the above by name: "Engine", "Horn", "Click", "Buy", "Error", "Success", "Failure",
+// "Alarm", "Ambient".
+class SoundLibrary {
+public:
+    explicit SoundLibrary(int sampleRate = 48000);
+    // Null when there is no clip of that name.
+    std::shared_ptr<const SoundClip> Get(std::string_view name) const;
+    std::vector<std::string> Names() const;
+    int SampleRate() const { return sampleRate_; }
+
+private:
+    int sampleRate_;
+    std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
+};
+
+}  // namespace bd

@@ -1,0 +1,746 @@
+#include "platform/desktop/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/desktop/render/GlProgram.h"
+#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/Mesh.h"
+#include "platform/desktop/render/ParticleEmitter.h"
+#include "platform/desktop/render/Texture.h"
+#include "platform/desktop/render/TrailRenderer.h"
+
+namespace bd {
+namespace {
+
+constexpr QualityLevel kQualityLevels[] = {
+    {"High", true, 2048, 4},
+    {"Medium", true, 1024, 1},
+    {"Low", false, 0, 0},
+};
+constexpr int kQualityCount = static_cast<int>(std::size(kQualityLevels));
+
+// ---- shaders ----
+
+const char* kLitVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform mat4 uLightViewProj;
+uniform vec2 uUvScale;
+uniform float uNormalOffset;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vLight;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vec3 n = normalize(uNormalMat * aNormal);
+    vWorld = w.xyz;
+    vNormal = n;
+    vUv = aUv * uUvScale;
+    vec4 l = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
+    vLight = l.xyz / l.w * 0.5 + 0.5;
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kLitFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vLight;
+uniform vec4 uBaseColor;
+uniform sampler2D uTex;
+uniform int uHasTex;
+uniform float uMetallic;
+uniform float uSmoothness;
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform sampler2DShadow uShadow;
+uniform int uShadowTaps;
+uniform float uShadowTexel;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+float ShadowFactor() {
+    if (uShadowTaps == 0) return 1.0;
+    vec3 p = vLight;
+    if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
+    if (uShadowTaps == 1) return texture(uShadow, p);
+    float o = uShadowTexel * 0.75;
+    float s = texture(uShadow, p + vec3(-o, -o, 0.0));
+    s += texture(uShadow, p + vec3(o, -o, 0.0));
+    s += texture(uShadow, p + vec3(-o, o, 0.0));
+    s += texture(uShadow, p + vec3(o, o, 0.0));
+    return s * 0.25;
+}
+
+void main() {
+    vec4 albedo = uBaseColor;
+    if (uHasTex != 0) albedo *= texture(uTex, vUv);
+    vec3 base = pow(albedo.rgb, vec3(2.2));  // colours are given in display values
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 l = -uLightDir;
+    vec3 toEye = uCameraPos - vWorld;
+    float dist = length(toEye);
+    vec3 v = toEye / max(dist, 1e-4);
+    vec3 h = normalize(l + v);
+    float ndl = max(dot(n, l), 0.0);
+    float shin = exp2(uSmoothness * 10.0 + 1.0);
+    float spec = pow(max(dot(n, h), 0.0), shin) * (shin + 8.0) * 0.0398 * ndl;
+    vec3 specColor = mix(vec3(0.04), base, uMetallic);
+    vec3 diffuse = base * (1.0 - uMetallic);
+    vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    float shadow = ShadowFactor();
+    vec3 c = diffuse * hemi + (diffuse * ndl + specColor * spec * uSmoothness) * uLightColor * shadow;
+    c += specColor * hemi * (0.3 + 0.7 * uSmoothness) * uMetallic;  // a fake sky reflection
+    c += uEmission;
+    c = pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+    float fog = 1.0 - exp(-uFogDensity * dist);
+    fragColor = vec4(mix(c, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* kDepthVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+)";
+
+const char* kDepthFs = R"(#version 330 core
+void main() {}
+)";
+
+const char* kFxVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFxFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    float a = vColor.a;
+    if (uRound != 0) a *= 1.0 - smoothstep(0.35, 1.0, length(vUv));
+    if (a <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, a);
+}
+)";
+
+const char* kPostVs = R"(#version 330 core
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kPostFs = R"(#version 330 core
+uniform sampler2D uScene;
+uniform vec4 uRect;  // viewport x, y, w, h in pixels
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uLift;
+uniform vec3 uGain;
+uniform float uVignette;
+out vec4 fragColor;
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(uScene, p, 0).rgb * uExposure;
+    c = clamp(c, 0.0, 1.0);
+    c = mix(c, c * c * (3.0 - 2.0 * c), uContrast);
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luma), c, uSaturation);
+    c = c * uGain + uLift * (1.0 - c);
+    vec2 d = (gl_FragCoord.xy - uRect.xy) / uRect.zw - 0.5;
+    c *= 1.0 - uVignette * dot(d, d) * 2.0;
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+// ---- helpers ----
+
+struct Plane {
+    glm::vec3 n;
+    float d;
+};
+using Frustum = std::array<Plane, 6>;
+
+Frustum FrustumOf(const glm::mat4& m) {
+    auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    glm::vec4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    glm::vec4 p[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    Frustum f;
+    for (int i = 0; i < 6; ++i) {
+        float len = glm::length(glm::vec3(p[i]));
+        f[static_cast<std::size_t>(i)] = {glm::vec3(p[i]) / len, p[i].w / len};
+    }
+    return f;
+}
+
+bool SphereOutside(const Frustum& f, glm::vec3 c, float r, int planes = 6) {
+    for (int i = 0; i < planes; ++i) {
+        const Plane& p = f[static_cast<std::size_t>(i)];
+        if (glm::dot(p.n, c) + p.d < -r) return true;
+    }
+    return false;
+}
+
+// World bounding sphere of a mesh under a model matrix.
+glm::vec4 WorldSphere(const Mesh& mesh, const glm::mat4& model) {
+    glm::vec4 s = mesh.BoundingSphere();
+    glm::vec3 c = glm::vec3(model * glm::vec4(glm::vec3(s), 1.0f));
+    float sx = glm::length(glm::vec3(model[0]));
+    float sy = glm::length(glm::vec3(model[1]));
+    float sz = glm::length(glm::vec3(model[2]));
+    return glm::vec4(c, s.w * std::max({sx, sy, sz}));
+}
+
+int RoundSamples(int s) {
+    if (s >= 8) return 8;
+    if (s >= 4) return 4;
+    if (s >= 2) return 2;
+    return 0;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    GlProgram lit, depth, fx, post;
+    struct LitLoc {
+        GLint model, viewProj, normalMat, lightViewProj, uvScale, normalOffset, baseColor, tex,
+            hasTex, metallic, smoothness, emission, lightDir, lightColor, ambientSky,
+            ambientGround, cameraPos, shadow, shadowTaps, shadowTexel, fogColor, fogDensity;
+    } litLoc{};
+    GLint depthMvp = -1;
+    GLint fxViewProj = -1, fxRound = -1;
+    struct PostLoc {
+        GLint scene, rect, exposure, contrast, saturation, lift, gain, vignette;
+    } postLoc{};
+
+    GLuint emptyVao = 0;
+    GLuint fxVao = 0, fxVbo = 0;
+    std::size_t fxCapacity = 0;
+    std::vector<FxVertex> fxScratch;
+
+    // Scene target (multisampled renderbuffers, or a colour texture when not multisampled).
+    GLuint sceneFbo = 0, sceneColorRb = 0, sceneColorTex = 0, sceneDepthRb = 0;
+    // Resolve target for grading a multisampled scene.
+    GLuint resolveFbo = 0, resolveTex = 0;
+    glm::ivec2 targetSize{0};
+    int targetSamples = -1;
+
+    GLuint shadowFbo = 0, shadowTex = 0;
+    int shadowSize = 0;
+
+    GLuint whiteTex = 0;
+    int maxSamples = 0;
+
+    struct Sorted {
+        const DrawItem* item;
+        float key;
+    };
+    std::vector<Sorted> opaque, transparent;
+
+    Impl()
+        : lit(kLitVs, kLitFs, "lit"),
+          depth(kDepthVs, kDepthFs, "shadow depth"),
+          fx(kFxVs, kFxFs, "fx"),
+          post(kPostVs, kPostFs, "colour grading") {
+        GLuint p = lit.Id();
+        auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
+        litLoc = {u("uModel"),       u("uViewProj"),     u("uNormalMat"),  u("uLightViewProj"),
+                  u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
+                  u("uHasTex"),      u("uMetallic"),     u("uSmoothness"), u("uEmission"),
+                  u("uLightDir"),    u("uLightColor"),   u("uAmbientSky"), u("uAmbientGround"),
+                  u("uCameraPos"),   u("uShadow"),       u("uShadowTaps"), u("uShadowTexel"),
+                  u("uFogColor"),    u("uFogDensity")};
+        depthMvp = depth.Uniform("uMvp");
+        fxViewProj = fx.Uniform("uViewProj");
+        fxRound = fx.Uniform("uRound");
+        GLuint q = post.Id();
+        auto v = [&](const char* n) { return glGetUniformLocation(q, n); };
+        postLoc = {v("uScene"), v("uRect"), v("uExposure"), v("uContrast"),
+                   v("uSaturation"), v("uLift"), v("uGain"), v("uVignette")};
+
+        glGenVertexArrays(1, &emptyVao);
+        glGenVertexArrays(1, &fxVao);
+        glGenBuffers(1, &fxVbo);
+        glBindVertexArray(fxVao);
+        glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
+        const GLsizei stride = sizeof(FxVertex);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(FxVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(FxVertex, color)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(FxVertex, uv)));
+        glBindVertexArray(0);
+
+        glGenTextures(1, &whiteTex);
+        glBindTexture(GL_TEXTURE_2D, whiteTex);
+        const unsigned char white[4] = {255, 255, 255, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    }
+
+    ~Impl() {
+        ReleaseTargets();
+        ReleaseShadow();
+        glDeleteTextures(1, &whiteTex);
+        glDeleteBuffers(1, &fxVbo);
+        glDeleteVertexArrays(1, &fxVao);
+        glDeleteVertexArrays(1, &emptyVao);
+    }
+
+    void ReleaseTargets() {
+        if (sceneFbo) glDeleteFramebuffers(1, &sceneFbo);
+        if (sceneColorRb) glDeleteRenderbuffers(1, &sceneColorRb);
+        if (sceneDepthRb) glDeleteRenderbuffers(1, &sceneDepthRb);
+        if (sceneColorTex) glDeleteTextures(1, &sceneColorTex);
+        if (resolveFbo) glDeleteFramebuffers(1, &resolveFbo);
+        if (resolveTex) glDeleteTextures(1, &resolveTex);
+        sceneFbo = sceneColorRb = sceneDepthRb = sceneColorTex = resolveFbo = resolveTex = 0;
+        targetSize = glm::ivec2(0);
+        targetSamples = -1;
+    }
+
+    void ReleaseShadow() {
+        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
+        if (shadowTex) glDeleteTextures(1, &shadowTex);
+        shadowFbo = shadowTex = 0;
+        shadowSize = 0;
+    }
+
+    static GLuint MakeColorTexture(glm::ivec2 size) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return t;
+    }
+
+    void EnsureTargets(glm::ivec2 size, int samples) {
+        samples = std::min(samples, maxSamples);
+        if (samples < 2) samples = 0;
+        if (size == targetSize && samples == targetSamples && sceneFbo) return;
+        ReleaseTargets();
+        targetSize = size;
+        targetSamples = samples;
+        glGenFramebuffers(1, &sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+        glGenRenderbuffers(1, &sceneDepthRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthRb);
+        if (samples > 0) {
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x,
+                                             size.y);
+            glGenRenderbuffers(1, &sceneColorRb);
+            glBindRenderbuffer(GL_RENDERBUFFER, sceneColorRb);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                      sceneColorRb);
+        } else {
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+            sceneColorTex = MakeColorTexture(size);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                                   sceneColorTex, 0);
+        }
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  sceneDepthRb);
+        if (samples > 0) {
+            glGenFramebuffers(1, &resolveFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo);
+            resolveTex = MakeColorTexture(size);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTex,
+                                   0);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void EnsureShadow(int size) {
+        if (size == shadowSize && shadowFbo) return;
+        ReleaseShadow();
+        shadowSize = size;
+        glGenTextures(1, &shadowTex);
+        glBindTexture(GL_TEXTURE_2D, shadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void UploadFx(const std::vector<FxVertex>& v) {
+        glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
+        std::size_t bytes = v.size() * sizeof(FxVertex);
+        if (bytes > fxCapacity) {
+            fxCapacity = std::max(bytes, fxCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fxCapacity), nullptr,
+                         GL_STREAM_DRAW);
+        } else {
+            // Orphan so the driver need not wait for the previous draw.
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(fxCapacity), nullptr,
+                         GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
+    }
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
+int Renderer::QualityLevelCount() { return kQualityCount; }
+
+const QualityLevel& Renderer::QualityLevelAt(int index) {
+    return kQualityLevels[std::clamp(index, 0, kQualityCount - 1)];
+}
+
+void Renderer::SetQualityLevel(int index) { quality_ = std::clamp(index, 0, kQualityCount - 1); }
+
+void Renderer::SetMultisampleCount(int samples) { samples_ = RoundSamples(samples); }
+
+void Renderer::SetTextureSizeLimit(int level) { Texture::SetSizeLimit(level); }
+
+int Renderer::TextureSizeLimit() const { return Texture::SizeLimit(); }
+
+glm::ivec4 Renderer::ViewportPixels(const Camera& c) const {
+    glm::vec4 v = glm::clamp(c.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
+    int x = static_cast<int>(std::lround(v.x * static_cast<float>(size_.x)));
+    int y = static_cast<int>(std::lround(v.y * static_cast<float>(size_.y)));
+    int w = static_cast<int>(std::lround(v.z * static_cast<float>(size_.x)));
+    int h = static_cast<int>(std::lround(v.w * static_cast<float>(size_.y)));
+    w = std::clamp(w, 1, std::max(1, size_.x - x));
+    h = std::clamp(h, 1, std::max(1, size_.y - y));
+    return {x, y, w, h};
+}
+
+glm::mat4 Renderer::Projection(const Camera& c) const {
+    glm::ivec4 vp = ViewportPixels(c);
+    float aspect = c.aspect > 0.0f ? c.aspect : static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    float nearP = std::max(c.near, 1e-4f);
+    float farP = std::max(c.far, nearP * 1.001f);
+    return glm::perspective(glm::radians(std::clamp(c.fovY, 1.0f, 179.0f)), aspect, nearP, farP);
+}
+
+void Renderer::BeginFrame(glm::ivec2 drawableSize) {
+    size_ = glm::max(drawableSize, glm::ivec2(1));
+    stats_ = {};
+    impl_->EnsureTargets(size_, samples_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size_.x, size_.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(env_.skyColor.r, env_.skyColor.g, env_.skyColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, const FxList& fxList) {
+    Impl& m = *impl_;
+    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
+    ++stats_.cameras;
+    const glm::ivec4 vp = ViewportPixels(camera);
+    const glm::mat4 proj = Projection(camera);
+    const glm::mat4 viewProj = proj * camera.view;
+    const glm::mat4 invView = glm::inverse(camera.view);
+    const glm::vec3 camPos = glm::vec3(invView[3]);
+    const Frustum viewFrustum = FrustumOf(viewProj);
+    const glm::vec3 lightDir = glm::normalize(env_.sun.direction);
+    const QualityLevel& q = QualityLevelAt(quality_);
+
+    // Common state (other layers, such as ImGui, change it between frames).
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+
+    // Sort visible items: opaque front to back (fewer shaded pixels), blended back to front.
+    m.opaque.clear();
+    m.transparent.clear();
+    for (const DrawItem& it : items) {
+        if (!it.mesh || !it.mesh->Valid()) continue;
+        glm::vec4 s = WorldSphere(*it.mesh, it.model);
+        if (SphereOutside(viewFrustum, glm::vec3(s), s.w)) {
+            ++stats_.culled;
+            continue;
+        }
+        float d = glm::dot(glm::vec3(s) - camPos, glm::vec3(-invView[2]));
+        bool blended = it.material && it.material->baseColor.a < 0.999f;
+        (blended ? m.transparent : m.opaque).push_back({&it, d});
+    }
+    std::sort(m.opaque.begin(), m.opaque.end(),
+              [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key < b.key; });
+    std::sort(m.transparent.begin(), m.transparent.end(),
+              [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key > b.key; });
+
+    // ---- shadow pass ----
+    glm::mat4 lightViewProj(1.0f);
+    float shadowTexel = 0.0f;
+    float normalOffset = 0.0f;
+    const bool shadows = q.shadows && q.shadowMapSize > 0;
+    if (shadows) {
+        m.EnsureShadow(q.shadowMapSize);
+        // Fit a sphere round the camera frustum slice that gets shadows.
+        float farS = std::min(camera.far, env_.shadowDistance);
+        float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+        if (camera.aspect > 0.0f) aspect = camera.aspect;
+        glm::mat4 sliceProj = glm::perspective(glm::radians(std::clamp(camera.fovY, 1.0f, 179.0f)),
+                                               aspect, std::max(camera.near, 1e-3f), farS);
+        glm::mat4 inv = glm::inverse(sliceProj * camera.view);
+        glm::vec3 corners[8];
+        glm::vec3 centre(0.0f);
+        for (int i = 0; i < 8; ++i) {
+            glm::vec4 c = inv * glm::vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                                          (i & 4) ? 1.0f : -1.0f, 1.0f);
+            corners[i] = glm::vec3(c) / c.w;
+            centre += corners[i];
+        }
+        centre /= 8.0f;
+        float radius = 0.0f;
+        for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
+        radius = std::ceil(radius * 4.0f) / 4.0f;  // steadier size while the camera turns
+        const float texelWorld = 2.0f * radius / static_cast<float>(q.shadowMapSize);
+        glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), lightDir, up);
+        // Snap the centre to whole texels in light space so shadows do not shimmer.
+        glm::vec3 lc = glm::vec3(lightView * glm::vec4(centre, 1.0f));
+        lc.x = std::floor(lc.x / texelWorld) * texelWorld;
+        lc.y = std::floor(lc.y / texelWorld) * texelWorld;
+        const float back = 80.0f;  // casters up to this far towards the sun still count
+        glm::mat4 lightProj =
+            glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                       -lc.z - radius - back, -lc.z + radius);
+        lightViewProj = lightProj * lightView;
+        shadowTexel = 1.0f / static_cast<float>(q.shadowMapSize);
+        normalOffset = texelWorld * 1.2f;
+        const Frustum lightFrustum = FrustumOf(lightViewProj);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+        glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 3.0f);
+        glDisable(GL_CULL_FACE);  // open meshes (planes, glass) cast from both sides
+        m.depth.Use();
+        for (const DrawItem& it : items) {
+            if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
+            if (it.material && it.material->baseColor.a < 0.5f) continue;
+            glm::vec4 s = WorldSphere(*it.mesh, it.model);
+            if (SphereOutside(lightFrustum, glm::vec3(s), s.w)) continue;
+            glm::mat4 mvp = lightViewProj * it.model;
+            glUniformMatrix4fv(m.depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+            it.mesh->Draw();
+            ++stats_.shadowDraws;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
+    }
+
+    // ---- main pass into the offscreen target ----
+    glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glClearColor(env_.skyColor.r, env_.skyColor.g, env_.skyColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const auto& L = m.litLoc;
+    m.lit.Use();
+    glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform1f(L.normalOffset, normalOffset);
+    glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
+    glm::vec3 lightColor = env_.sun.color * env_.sun.intensity;
+    glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
+    glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
+    glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
+    glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
+    glUniform1f(L.fogDensity, env_.fogDensity);
+    glUniform1i(L.tex, 0);
+    glUniform1i(L.shadow, 1);
+    glUniform1f(L.shadowTexel, shadowTexel);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadows ? m.shadowTex : 0);
+    glActiveTexture(GL_TEXTURE0);
+    const int taps = shadows ? q.shadowTaps : 0;
+
+    static const Material kDefaultMaterial{};
+    const Material* lastMat = nullptr;
+    int lastReceive = -1;
+    bool cullOn = true;
+    auto drawList = [&](const std::vector<Impl::Sorted>& list) {
+        for (const auto& s : list) {
+            const DrawItem& it = *s.item;
+            const Material* mat = it.material ? it.material : &kDefaultMaterial;
+            if (mat != lastMat) {
+                glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
+                glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
+                glUniform1f(L.metallic, mat->metallic);
+                glUniform1f(L.smoothness, mat->smoothness);
+                glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
+                if (mat->texture) {
+                    glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
+                    glUniform1i(L.hasTex, 1);
+                } else {
+                    glBindTexture(GL_TEXTURE_2D, m.whiteTex);
+                    glUniform1i(L.hasTex, 0);
+                }
+                if (mat->doubleSided == cullOn) {
+                    cullOn = !mat->doubleSided;
+                    cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+                }
+                lastMat = mat;
+            }
+            int receive = it.receiveShadow ? taps : 0;
+            if (receive != lastReceive) {
+                glUniform1i(L.shadowTaps, receive);
+                lastReceive = receive;
+            }
+            glUniformMatrix4fv(L.model, 1, GL_FALSE, glm::value_ptr(it.model));
+            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
+            glUniformMatrix3fv(L.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+            it.mesh->Draw();
+            ++stats_.drawCalls;
+            stats_.triangles += it.mesh->IndexCount() / 3;
+        }
+    };
+    drawList(m.opaque);
+    if (!m.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        drawList(m.transparent);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    if (!cullOn) glEnable(GL_CULL_FACE);
+
+    // ---- trails and particles ----
+    if (!fxList.trails.empty() || !fxList.particles.empty()) {
+        m.fx.Use();
+        glUniformMatrix4fv(m.fxViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(m.fxVao);
+        auto drawFx = [&](bool round) {
+            if (m.fxScratch.empty()) return;
+            m.UploadFx(m.fxScratch);
+            glUniform1i(m.fxRound, round ? 1 : 0);
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.fxScratch.size()));
+            stats_.fxVertices += static_cast<int>(m.fxScratch.size());
+        };
+        m.fxScratch.clear();
+        for (const TrailRenderer* t : fxList.trails) {
+            if (t) t->BuildGeometry(m.fxScratch);
+        }
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.0f, -2.0f);
+        drawFx(false);
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        m.fxScratch.clear();
+        for (const ParticleEmitter* p : fxList.particles) {
+            if (p) p->BuildGeometry(m.fxScratch, camera.view);
+        }
+        drawFx(true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glEnable(GL_CULL_FACE);
+    }
+    glBindVertexArray(0);
+
+    // ---- to the window: straight copy, or through colour grading ----
+    glDisable(GL_SCISSOR_TEST);
+    if (camera.colorGrading) {
+        GLuint src = m.sceneColorTex;
+        if (m.targetSamples > 0) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolveFbo);
+            glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
+                              vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            src = m.resolveTex;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(vp.x, vp.y, vp.z, vp.w);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        const ColorGrading& g = env_.grading;
+        const auto& P = m.postLoc;
+        m.post.Use();
+        glUniform1i(P.scene, 0);
+        glUniform4f(P.rect, static_cast<float>(vp.x), static_cast<float>(vp.y),
+                    static_cast<float>(vp.z), static_cast<float>(vp.w));
+        glUniform1f(P.exposure, g.exposure);
+        glUniform1f(P.contrast, g.contrast);
+        glUniform1f(P.saturation, g.saturation);
+        glUniform3fv(P.lift, 1, glm::value_ptr(g.lift));
+        glUniform3fv(P.gain, 1, glm::value_ptr(g.gain));
+        glUniform1f(P.vignette, g.vignette);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, src);
+        glBindVertexArray(m.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
+                          vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size_.x, size_.y);
+    glUseProgram(0);
+}
+
+}  // namespace bd

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace bd {
+
+class Mesh;
+struct Material;
+class TrailRenderer;
+class ParticleEmitter;
+
+// One mesh renderer's contribution to a frame.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    glm::mat4 model{1.0f};
+    bool castShadow = true;
+    bool receiveShadow = true;
+};
+
+struct Camera {
+    glm::mat4 view{1.0f};
+    float fovY = 60.0f;   // vertical field of view in degrees
+    float aspect = 0.0f;  // width / height; 0 = that of the camera's viewport on the window
+    float near = 0.1f;
+    float far = 500.0f;
+    bool colorGrading = false;           // the colour-grading screen effect on this camera
+    glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, w, h as fractions of the window
+};
+
+struct DirectionalLight {
+    glm::vec3 direction{-0.45f, -1.0f, -0.35f};  // the way the light travels (normalised on use)
+    glm::vec3 color{1.0f, 0.96f, 0.88f};
+    float intensity = 1.5f;
+};
+
+// Parameters of the colour-grading pass: a LUT-free curve in display space.
+struct ColorGrading {
+    float exposure = 1.05f;
+    float contrast = 0.35f;    // 0 = none, 1 = full smoothstep S-curve
+    float saturation = 1.2f;   // 1 = unchanged, 0 = grey
+    glm::vec3 lift{0.02f, 0.01f, 0.03f};  // added to the shadows (cool)
+    glm::vec3 gain{1.03f, 1.0f, 0.95f};   // multiplies the highlights (warm)
+    float vignette = 0.25f;    // darkening towards the corners
+};
+
+struct RenderEnvironment {
+    glm::vec3 skyColor{0.55f, 0.72f, 0.92f};       // clear colour (display values)
+    glm::vec3 ambientSky{0.32f, 0.38f, 0.48f};     // hemisphere ambient from above (linear)
+    glm::vec3 ambientGround{0.16f, 0.14f, 0.12f};  // and from below
+    DirectionalLight sun;
+    float shadowDistance = 60.0f;  // shadows are drawn up to this far from the camera
+    float fogDensity = 0.004f;     // exponential fog towards the sky colour (0 = none)
+    ColorGrading grading;
+};
+
+// Engine quality levels; index 0 is the best.
+struct QualityLevel {
+    const char* name;
+    bool shadows;
+    int shadowMapSize;
+    int shadowTaps;  // hardware-filtered shadow lookups a pixel (1 or 4)
+};
+
+// Extra blended geometry drawn after the meshes.
+struct FxList {
+    std::span<const TrailRenderer* const> trails;
+    std::span<const ParticleEmitter* const> particles;
+};
+
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;      // mesh draws in the main passes
+    int shadowDraws = 0;    // mesh draws into the shadow map
+    int culled = 0;         // items outside the view frustum
+    long triangles = 0;     // main-pass triangles
+    int fxVertices = 0;
+};
+
+// Draws lists of meshes for cameras into an offscreen framebuffer (multisampled when asked),
+// with one directional light and its shadow map, then copies each camera's viewport to the
+// window, through the colour-grading pass when that camera has it. Needs a current GL 3.3
+// context for its whole life. Per frame:
+//     renderer.BeginFrame(window.DrawableSize());
+//     renderer.Render(camera, items, fx);      // once per camera
+//     ... (widgets drawn on the window) ...
+//     window.Swap();
+class Renderer {
+public:
+    Renderer();  // throws std::runtime_error when a shader does not build
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static int QualityLevelCount();
+    static const QualityLevel& QualityLevelAt(int index);  // clamped
+    // Switching is cheap (the shadow map is re-made at the next frame that needs it).
+    void SetQualityLevel(int index);
+    int QualityLevelIndex() const { return quality_; }
+
+    // Multisample count of the offscreen framebuffer: 0 (off), 2, 4 or 8; others round down to
+    // one of these, and to the driver's maximum. Takes effect at the next BeginFrame.
+    void SetMultisampleCount(int samples);
+    int MultisampleCount() const { return samples_; }
+
+    // The global texture size limit (see Texture): 0 = full size, each level halves.
+    void SetTextureSizeLimit(int level);
+    int TextureSizeLimit() const;
+
+    RenderEnvironment& Environment() { return env_; }
+    const RenderEnvironment& Environment() const { return env_; }
+
+    // Starts a frame for a window drawable of this size: (re)makes the offscreen targets and
+    // clears the window to the sky colour. Resets the stats.
+    void BeginFrame(glm::ivec2 drawableSize);
+    // Draws the items (and trails and particles) as the camera sees them, then copies the
+    // camera's viewport to the window. Leaves the window's framebuffer bound, viewport full.
+    void Render(const Camera& camera, std::span<const DrawItem> items, const FxList& fx = {});
+
+    // Projection used for a camera (aspect resolved against its viewport).
+    glm::mat4 Projection(const Camera& camera) const;
+    glm::ivec4 ViewportPixels(const Camera& camera) const;
+    const RenderStats& Stats() const { return stats_; }
+    glm::ivec2 TargetSize() const { return size_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    RenderEnvironment env_;
+    RenderStats stats_;
+    glm::ivec2 size_{0};
+    int quality_ = 0;
+    int samples_ = 0;
+};
+
+}  // namespace bd
