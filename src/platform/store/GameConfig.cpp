@@ -41,7 +41,10 @@ constexpr IntField kIntFields[] = {
     {"reachabilityTimeoutMs", &GameConfig::reachabilityTimeoutMs, 1, 600000},
 };
 
-void Complain(const fs::path& file, const std::string& fault, bool usingDefaults) {
+void Complain(const fs::path& file, std::string fault, bool usingDefaults) {
+    for (char& c : fault) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
     std::fprintf(stderr, "config: %s: %s%s\n", file.c_str(), fault.c_str(),
                  usingDefaults ? "; using the defaults for those values" : "");
 }
@@ -130,7 +133,7 @@ GameConfig LoadGameConfig(const fs::path& file) {
     }
     if (!faults.empty()) {
         std::string all;
-        for (const auto& f : faults) all += (all.empty() ? "" : ", ") + f;
+        for (const auto& f : faults) all += (all.empty() ? "" : "; ") + f;
         Complain(file, all, true);
     }
     return config;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -308,12 +309,30 @@ int ProgressStore::LoadRows(sqlite3* db, std::string& why) {
 
 bool ProgressStore::LoadReadOnly(std::string& why) {
     if (!Exists(file_)) return false;
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    bool ok = rc == SQLITE_OK && LoadRows(db, why) == SQLITE_OK;
-    if (rc != SQLITE_OK) why = ErrorText(db, rc);
-    sqlite3_close(db);
-    return ok;
+    auto tryOpen = [&](const std::string& name, int flags) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) rc = LoadRows(db, why);
+        if (rc != SQLITE_OK && why.empty()) why = ErrorText(db, rc);
+        sqlite3_close(db);
+        return rc == SQLITE_OK;
+    };
+    if (tryOpen(file_.string(), SQLITE_OPEN_READONLY)) return true;
+    // A WAL database in a folder we cannot write to cannot get its shared-memory file: read the
+    // main file as it is (without the WAL's newest commits, if a WAL was left behind).
+    std::string uri = "file:";
+    for (unsigned char c : file_.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        }
+    }
+    uri += "?immutable=1";
+    why.clear();
+    return tryOpen(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 bool ProgressStore::Prepare(std::string& why) {
@@ -364,7 +383,12 @@ bool ProgressStore::MoveAside(std::string& movedTo, std::string& why) {
     return true;
 }
 
-void ProgressStore::Report(const std::string& line) const {
+void ProgressStore::Report(const std::string& text) const {
+    // One line, whatever SQLite's messages contain.
+    std::string line = text;
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    }
     if (log_ && log_->verbose) {
         log_->Write(line);  // echoes to stderr itself
         return;

@@ -1,0 +1,510 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <regex>
+
+#include "platform/Log.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/store/TempDir.h"
+
+namespace bd {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+
+std::size_t CountOccurrences(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (auto pos = text.find(needle); pos != std::string::npos;
+         pos = text.find(needle, pos + needle.size()))
+        ++n;
+    return n;
+}
+
+std::vector<fs::path> CorruptCopies(const fs::path& dir) {
+    std::vector<fs::path> out;
+    static const std::regex pattern(R"(progress\.db\.corrupt-\d{8}-\d{6}(-\d+)?)");
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (std::regex_match(e.path().filename().string(), pattern)) out.push_back(e.path());
+    }
+    return out;
+}
+
+void WriteFile(const fs::path& p, const std::string& content) {
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(ProgressStore, MissingKeysReadAsDefaults) {
+    ProgressStore store;
+    EXPECT_EQ(store.ReadInt("LevelNum"), 0);
+    EXPECT_EQ(store.ReadInt("_COINS_", 10000), 10000);
+    EXPECT_EQ(store.ReadInt("SPIN_TICKETS", 2), 2);
+    EXPECT_EQ(store.ReadFloat("TraveledKilometers"), 0.f);
+    EXPECT_EQ(store.ReadFloat("x", 1.5f), 1.5f);
+    EXPECT_EQ(store.ReadText("Nickname"), "");
+    EXPECT_EQ(store.ReadText("TIMER_KEY", "now"), "now");
+    EXPECT_FALSE(store.Persistent());
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST(ProgressStore, AKeyOfAnotherKindReadsAsTheDefault) {
+    ProgressStore store;
+    store.WriteInt("Car3", 3);
+    EXPECT_EQ(store.ReadInt("Car3"), 3);
+    EXPECT_EQ(store.ReadFloat("Car3", 7.f), 7.f);
+    EXPECT_EQ(store.ReadText("Car3", "d"), "d");
+
+    store.WriteFloat("0bodyred", 0.25f);
+    EXPECT_EQ(store.ReadFloat("0bodyred"), 0.25f);
+    EXPECT_EQ(store.ReadInt("0bodyred", -1), -1);
+
+    store.WriteText("Nickname", "Ann");
+    EXPECT_EQ(store.ReadText("Nickname"), "Ann");
+    EXPECT_EQ(store.ReadInt("Nickname"), 0);
+
+    // A later write of another kind replaces the value and its kind.
+    store.WriteText("Car3", "three");
+    EXPECT_EQ(store.ReadInt("Car3"), 0);
+    EXPECT_EQ(store.ReadText("Car3"), "three");
+}
+
+TEST(ProgressStore, KeysAreComparedExactly) {
+    ProgressStore store;
+    store.WriteInt("colorGrading", 3);
+    EXPECT_EQ(store.ReadInt("colorGrading"), 3);
+    EXPECT_EQ(store.ReadInt("ColorGrading"), 0);
+    EXPECT_EQ(store.ReadInt("colorgrading"), 0);
+    EXPECT_EQ(store.ReadInt("colorGrading "), 0);
+    store.WriteInt("12RimSize", 5);
+    store.WriteInt("CarColorCaliperR12", 200);
+    EXPECT_EQ(store.ReadInt("12RimSize", 3), 5);
+    EXPECT_EQ(store.ReadInt("1RimSize", 3), 3);
+    EXPECT_EQ(store.ReadInt("CarColorCaliperR1"), 0);
+    EXPECT_EQ(store.Keys(),
+              (std::vector<std::string>{"12RimSize", "CarColorCaliperR12", "colorGrading"}));
+}
+
+TEST(ProgressStore, EraseAllRemovesEveryKey) {
+    TempDir dir;
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(dir / "progress.db"));
+        store.WriteInt("Car0", 3);
+        store.WriteFloat("TraveledKilometers", 12.5f);
+        store.WriteText("Nickname", "Ann");
+        store.SaveStore();
+        store.EraseAll();
+        EXPECT_TRUE(store.Keys().empty());
+        EXPECT_EQ(store.ReadInt("Car0"), 0);
+        EXPECT_EQ(store.ReadText("Nickname", "none"), "none");
+        EXPECT_EQ(store.PendingCount(), 1u);
+        store.WriteInt("FirstRun", 3);  // written after the erase: kept
+        store.SaveStore();
+        EXPECT_EQ(store.PendingCount(), 0u);
+    }
+    ProgressStore again;
+    ASSERT_TRUE(again.Open(dir / "progress.db"));
+    EXPECT_EQ(again.Keys(), std::vector<std::string>{"FirstRun"});
+    EXPECT_EQ(again.ReadInt("FirstRun"), 3);
+    EXPECT_EQ(again.ReadInt("Car0"), 0);
+}
+
+TEST(ProgressStore, ValuesSurviveReopen) {
+    TempDir dir;
+    const std::string withNul("a\0b", 3);
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(dir / "progress.db"));
+        EXPECT_TRUE(store.Persistent());
+        store.WriteInt("Max", std::numeric_limits<std::int32_t>::max());
+        store.WriteInt("Min", std::numeric_limits<std::int32_t>::min());
+        store.WriteInt("Zero", 0);
+        store.WriteFloat("Pi", 3.14159274f);
+        store.WriteFloat("Tiny", std::numeric_limits<float>::denorm_min());
+        store.WriteFloat("NegInf", -std::numeric_limits<float>::infinity());
+        store.WriteFloat("NaN", std::numeric_limits<float>::quiet_NaN());
+        store.WriteText("Quote", "it's \"quoted\"; DROP TABLE kv; --");
+        store.WriteText("Utf8", "Fahrer \xc3\xbc \xf0\x9f\x9a\x97");
+        store.WriteText("Empty", "");
+        store.WriteText("Nul", withNul);
+        store.WriteInt("", 42);
+        store.WriteInt("key'); DROP TABLE kv; --", 7);
+    }  // the destructor commits
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    EXPECT_EQ(store.ReadInt("Max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(store.ReadInt("Min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.ReadInt("Zero", 5), 0);
+    EXPECT_EQ(store.ReadFloat("Pi"), 3.14159274f);
+    EXPECT_EQ(store.ReadFloat("Tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store.ReadFloat("NegInf"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store.ReadFloat("NaN")));
+    EXPECT_EQ(store.ReadText("Quote"), "it's \"quoted\"; DROP TABLE kv; --");
+    EXPECT_EQ(store.ReadText("Utf8"), "Fahrer \xc3\xbc \xf0\x9f\x9a\x97");
+    EXPECT_EQ(store.ReadText("Empty", "x"), "");
+    EXPECT_EQ(store.ReadText("Nul"), withNul);
+    EXPECT_EQ(store.ReadInt(""), 42);
+    EXPECT_EQ(store.ReadInt("key'); DROP TABLE kv; --"), 7);
+    EXPECT_EQ(store.Keys().size(), 13u);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST(ProgressStore, OverwritesAndKindChangesPersist) {
+    TempDir dir;
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(dir / "progress.db"));
+        store.WriteInt("LevelNum", 1);
+        store.SaveStore();
+        store.WriteInt("LevelNum", store.ReadInt("LevelNum") + 1);
+        store.WriteInt("K", 1);
+        store.SaveStore();
+        store.WriteText("K", "text now");
+        store.SaveStore();
+    }
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    EXPECT_EQ(store.ReadInt("LevelNum"), 2);
+    EXPECT_EQ(store.ReadInt("K", -1), -1);
+    EXPECT_EQ(store.ReadText("K"), "text now");
+}
+
+TEST(ProgressStore, WritesBeforeOpenAreKeptOnTopOfTheFile) {
+    TempDir dir;
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(dir / "progress.db"));
+        store.WriteInt("A", 1);
+        store.WriteInt("B", 1);
+    }
+    ProgressStore store;
+    store.WriteInt("B", 2);
+    store.WriteInt("C", 2);
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    EXPECT_EQ(store.ReadInt("A"), 1);
+    EXPECT_EQ(store.ReadInt("B"), 2);
+    EXPECT_EQ(store.ReadInt("C"), 2);
+    EXPECT_EQ(store.PendingCount(), 2u);
+}
+
+TEST(ProgressStore, UnchangedWritesAreNotPending) {
+    TempDir dir;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    store.WriteInt("Coins", 100);
+    store.SaveStore();
+    store.WriteInt("Coins", 100);
+    EXPECT_EQ(store.PendingCount(), 0u);
+    store.WriteFloat("Coins", 100.f);  // another kind: a change
+    EXPECT_EQ(store.PendingCount(), 1u);
+}
+
+// SaveStore is durable at once: a process killed right after it loses nothing.
+TEST(ProgressStore, SaveStoreSurvivesSigkill) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ProgressStore store;
+        if (!store.Open(file)) _exit(2);
+        store.WriteInt("MY_REWARD_KEY", 250);
+        store.WriteFloat("TraveledKilometers", 42.5f);
+        store.WriteText("TIMER_KEY", "2024-05-01 12:00:00");
+        store.SaveStore();
+        store.WriteInt("NotSaved", 1);  // pending only: lost with the process
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    EXPECT_EQ(store.ReadInt("MY_REWARD_KEY"), 250);
+    EXPECT_EQ(store.ReadFloat("TraveledKilometers"), 42.5f);
+    EXPECT_EQ(store.ReadText("TIMER_KEY"), "2024-05-01 12:00:00");
+    EXPECT_EQ(store.ReadInt("NotSaved", -1), -1);
+}
+
+TEST(ProgressStore, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    const std::string garbage =
+        "this is not a database, just some bytes\n" + std::string(5000, 'x');
+    WriteFile(file, garbage);
+    Log log;
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    bool ok = store.Open(file, &log);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(store.Persistent());  // a fresh database has started
+    EXPECT_NE(err.find("cannot be read as a progress database"), std::string::npos) << err;
+    EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_EQ(log.Since(0).size(), 1u);
+
+    auto copies = CorruptCopies(dir.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), garbage);  // nothing overwritten
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_EQ(store.ReadInt("Car0"), 0);
+
+    store.WriteInt("Car0", 3);
+    store.SaveStore();
+    ProgressStore again;
+    EXPECT_TRUE(again.Open(file));
+    EXPECT_EQ(again.ReadInt("Car0"), 3);
+}
+
+TEST(ProgressStore, DamagedDatabaseIsMovedAside) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        for (int i = 0; i < 2000; ++i) store.WriteInt("Key" + std::to_string(i), i);
+    }
+    // Scribble over the middle of the file, keeping the header valid.
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(4096 + 100);
+        std::string junk(3 * 4096, '\xA5');
+        f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("moved it to"), std::string::npos) << err;
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_EQ(CorruptCopies(dir.Path()).size(), 1u);
+    EXPECT_EQ(store.ReadInt("Key5", -1), -1);
+    EXPECT_TRUE(store.Persistent());
+}
+
+TEST(ProgressStore, ForeignSqliteDatabaseIsMovedAside) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    // Another program's database: a valid SQLite file, but not ours.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not a Baydrive progress database"), std::string::npos) << err;
+    EXPECT_EQ(CorruptCopies(dir.Path()).size(), 1u);
+    EXPECT_TRUE(store.Persistent());
+}
+
+TEST(ProgressStore, WrongKindsInTheFileAreIgnored) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.WriteInt("Good", 1);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO kv VALUES('Odd', 9, 1, NULL, NULL);"
+                           "INSERT INTO kv VALUES('Huge', 0, 99999999999, NULL, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ProgressStore store;
+    EXPECT_TRUE(store.Open(file));
+    EXPECT_EQ(store.Keys(), std::vector<std::string>{"Good"});
+}
+
+TEST(ProgressStore, FolderInPlaceOfTheFileIsMovedAside) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    fs::create_directory(file);
+    WriteFile(file / "inside.txt", "keep me");
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file));
+    testing::internal::GetCapturedStderr();
+    auto copies = CorruptCopies(dir.Path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0] / "inside.txt"), "keep me");
+    EXPECT_TRUE(store.Persistent());
+}
+
+TEST(ProgressStore, SecondCorruptionGetsItsOwnName) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    for (int round = 0; round < 2; ++round) {
+        WriteFile(file, "garbage " + std::to_string(round) + std::string(600, 'z'));
+        ProgressStore store;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.Open(file));
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(CorruptCopies(dir.Path()).size(), 2u);
+}
+
+TEST(ProgressStore, UnwritableFolderKeepsWorkingInMemory) {
+    TempDir dir;
+    WriteFile(dir / "plainfile", "x");
+    // A folder below a regular file can never be created, not even by root.
+    const fs::path file = dir / "plainfile" / "baydrive" / "progress.db";
+    Log log;
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file, &log));
+    store.WriteInt("Car0", 3);
+    store.SaveStore();
+    store.WriteText("Nickname", "Ann");
+    store.SaveStore();
+    store.Tick(10.0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.Persistent());
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_NE(err.find("in memory"), std::string::npos) << err;
+    EXPECT_EQ(store.ReadInt("Car0"), 3);
+    EXPECT_EQ(store.ReadText("Nickname"), "Ann");
+    EXPECT_TRUE(log.Contains(err.substr(0, err.size() - 1)));
+}
+
+TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    TempDir dir;
+    const fs::path sub = dir / "ro";
+    fs::create_directory(sub);
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(sub / "progress.db"));
+        store.WriteInt("Car0", 3);
+    }
+    fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(sub / "progress.db"));
+    std::string err = testing::internal::GetCapturedStderr();
+    fs::permissions(sub, fs::perms::owner_all);
+    EXPECT_FALSE(store.Persistent());
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_EQ(store.ReadInt("Car0"), 3);  // still read from the file
+    store.WriteInt("Car1", 3);
+    EXPECT_EQ(store.ReadInt("Car1"), 3);
+}
+
+TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.flushInterval = 2.0;
+    store.Tick(5.0);  // nothing pending: nothing happens
+    store.WriteInt("LevelNum", 1);
+    store.Tick(1.0);
+    store.WriteInt("PassedLevels", 1);  // a newer write does not restart the wait
+    EXPECT_EQ(store.PendingCount(), 2u);
+    store.Tick(0.5);
+    EXPECT_EQ(store.PendingCount(), 2u);
+    {
+        ProgressStore reader;
+        ASSERT_TRUE(reader.Open(file));
+        EXPECT_EQ(reader.ReadInt("LevelNum", -1), -1);
+    }
+    store.Tick(0.5);
+    EXPECT_EQ(store.PendingCount(), 0u);
+    {
+        ProgressStore reader;
+        ASSERT_TRUE(reader.Open(file));
+        EXPECT_EQ(reader.ReadInt("LevelNum"), 1);
+        EXPECT_EQ(reader.ReadInt("PassedLevels"), 1);
+    }
+    // The next write waits its own interval.
+    store.WriteInt("LevelNum", 2);
+    store.Tick(1.9);
+    EXPECT_EQ(store.PendingCount(), 1u);
+    store.Tick(0.1);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST(ProgressStore, RemovedFolderIsWrittenAgainAtTheNextCommit) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(data / "progress.db"));
+    store.WriteInt("Car0", 3);
+    store.WriteText("Nickname", "Ann");
+    store.SaveStore();
+    fs::remove_all(data);
+    store.WriteInt("Car1", 3);
+    testing::internal::CaptureStderr();
+    store.SaveStore();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("removed"), std::string::npos) << err;
+    EXPECT_TRUE(store.Persistent());
+    EXPECT_EQ(store.PendingCount(), 0u);
+    ProgressStore reader;
+    ASSERT_TRUE(reader.Open(data / "progress.db"));
+    EXPECT_EQ(reader.ReadInt("Car0"), 3);
+    EXPECT_EQ(reader.ReadInt("Car1"), 3);
+    EXPECT_EQ(reader.ReadText("Nickname"), "Ann");
+}
+
+TEST(ProgressStore, CommitFailureIsReportedOnceAndValuesStay) {
+    TempDir dir;
+    const fs::path data = dir / "data";
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(data / "progress.db"));
+    store.WriteInt("Car0", 3);
+    store.SaveStore();
+    // The folder disappears and a file takes its name: nothing can be written any more.
+    fs::remove_all(data);
+    WriteFile(data, "in the way");
+    store.WriteInt("Car1", 3);
+    testing::internal::CaptureStderr();
+    store.SaveStore();
+    store.WriteInt("Car2", 3);
+    store.SaveStore();
+    store.Tick(100.0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.Persistent());
+    EXPECT_EQ(CountOccurrences(err, "in memory"), 1u) << err;
+    EXPECT_EQ(store.ReadInt("Car0"), 3);
+    EXPECT_EQ(store.ReadInt("Car1"), 3);
+    EXPECT_EQ(store.ReadInt("Car2"), 3);
+}
+
+TEST(ProgressStore, ReopeningAnotherFileReplacesItsValues) {
+    TempDir dir;
+    {
+        ProgressStore a;
+        ASSERT_TRUE(a.Open(dir / "a.db"));
+        a.WriteInt("OnlyInA", 1);
+    }
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "a.db"));
+    EXPECT_EQ(store.ReadInt("OnlyInA"), 1);
+    ASSERT_TRUE(store.Open(dir / "b.db"));
+    EXPECT_EQ(store.ReadInt("OnlyInA"), 0);
+}
+
+}  // namespace
+}  // namespace bd
