@@ -67,6 +67,7 @@ template <typename W>
 W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
     ScriptPlace place = ResolvePlace(scene, path);
     auto* w = dynamic_cast<W*>(place.WidgetComponent());
+    if (!w && place.object && !place.field && !place.component) w = place.object->GetComponent<W>();
     if (!w) Fail("'" + path + "' is no " + kind);
     return w;
 }
