@@ -65,7 +65,7 @@ void AnalyticsClient::RecordEvent(std::string_view name) {
 }
 
 void AnalyticsClient::Append(const std::string& line) {
-    if (failed_) return;
+    if (failed_ || file_.empty()) return;
     if (fd_ < 0) {
         fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0) {

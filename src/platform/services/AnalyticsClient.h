@@ -17,7 +17,8 @@ struct AnalyticsOptions {
 
 // The local analytics client: appends one JSON object a line to `eventsFile`
 // (created 0600 when missing). The application key is never written anywhere: the start line
-// records only whether one was given. Main thread only.
+// records only whether one was given. An empty path counts events without writing them.
+// Main thread only.
 class AnalyticsClient {
   public:
     explicit AnalyticsClient(std::filesystem::path eventsFile);

@@ -479,7 +479,9 @@ std::vector<std::string> ProgressStore::Keys() const {
 void ProgressStore::SaveStore() { Commit(); }
 
 void ProgressStore::Tick(double realSeconds) {
-    if (realSeconds > 0) clock_ += realSeconds;
+    if (std::isnan(realSeconds)) return;
+    if (realSeconds < clock_) pendingSince_ = realSeconds;  // the clock went back
+    clock_ = realSeconds;
     if (PendingCount() == 0 || !db_) return;
     if (clock_ - pendingSince_ >= flushInterval) Commit();
 }

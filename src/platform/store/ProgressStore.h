@@ -52,8 +52,10 @@ class ProgressStore {
     void SaveStore();
     // Removes every key (durably at the next commit); later reads return defaults.
     void EraseAll();
-    // `realSeconds` is the real time elapsed since the previous Tick (one frame's real delta).
-    // Commits when the oldest pending write is at least flushInterval seconds old.
+    // `realSeconds` is the real time now, in seconds on a steadily rising clock (the engine passes
+    // its real time since start-up, once a frame). A write is stamped with the time of the last
+    // Tick before it; Tick commits when the oldest pending write is at least flushInterval
+    // seconds old. A clock that goes back restarts the wait from the new time.
     void Tick(double realSeconds);
     double flushInterval = 2.0;
 
@@ -93,7 +95,7 @@ class ProgressStore {
     Map values_;
     KeySet dirty_;
     bool erasePending_ = false;
-    double clock_ = 0.0;         // sum of Tick arguments
+    double clock_ = 0.0;         // the latest Tick argument
     double pendingSince_ = 0.0;  // clock_ at the oldest pending write (or the last failed try)
 
     std::filesystem::path file_;

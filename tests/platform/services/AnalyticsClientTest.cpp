@@ -124,5 +124,14 @@ TEST(AnalyticsClient, UnwritableFileIsReportedOnceAndIgnored) {
     EXPECT_EQ(client.EventCount(), 2u);
 }
 
+TEST(AnalyticsClient, EmptyPathCountsSilently) {
+    AnalyticsClient client{std::filesystem::path()};
+    testing::internal::CaptureStderr();
+    client.Start(GameOptions(), "key");
+    client.RecordEvent("A");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(client.EventCount(), 1u);
+}
+
 }  // namespace
 }  // namespace bd

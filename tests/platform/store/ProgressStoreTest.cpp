@@ -379,6 +379,7 @@ TEST(ProgressStore, UnwritableFolderKeepsWorkingInMemory) {
     store.WriteText("Nickname", "Ann");
     store.SaveStore();
     store.Tick(10.0);
+    store.Tick(20.0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(store.Persistent());
     EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
@@ -411,25 +412,27 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
     EXPECT_EQ(store.ReadInt("Car1"), 3);
 }
 
+// Tick gets the real time now (as the engine's real time since start-up).
 TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     TempDir dir;
     const fs::path file = dir / "progress.db";
     ProgressStore store;
     ASSERT_TRUE(store.Open(file));
     store.flushInterval = 2.0;
-    store.Tick(5.0);  // nothing pending: nothing happens
-    store.WriteInt("LevelNum", 1);
-    store.Tick(1.0);
+    store.Tick(0.0);
+    store.Tick(5.0);                // nothing pending: nothing happens
+    store.WriteInt("LevelNum", 1);  // stamped 5.0
+    store.Tick(6.0);
     store.WriteInt("PassedLevels", 1);  // a newer write does not restart the wait
     EXPECT_EQ(store.PendingCount(), 2u);
-    store.Tick(0.5);
+    store.Tick(6.5);
     EXPECT_EQ(store.PendingCount(), 2u);
     {
         ProgressStore reader;
         ASSERT_TRUE(reader.Open(file));
         EXPECT_EQ(reader.ReadInt("LevelNum", -1), -1);
     }
-    store.Tick(0.5);
+    store.Tick(7.0);
     EXPECT_EQ(store.PendingCount(), 0u);
     {
         ProgressStore reader;
@@ -438,10 +441,41 @@ TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
         EXPECT_EQ(reader.ReadInt("PassedLevels"), 1);
     }
     // The next write waits its own interval.
+    store.Tick(100.0);
     store.WriteInt("LevelNum", 2);
-    store.Tick(1.9);
+    store.Tick(101.9);
     EXPECT_EQ(store.PendingCount(), 1u);
-    store.Tick(0.1);
+    store.Tick(102.0);
+    EXPECT_EQ(store.PendingCount(), 0u);
+}
+
+TEST(ProgressStore, TickPerFrameAtSixtyHertzCommitsAfterTheInterval) {
+    TempDir dir;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    double now = 0.0;
+    int frames = 0;
+    store.WriteInt("Coins", 5);
+    while (store.PendingCount() > 0 && frames < 1000) {
+        now += 1.0 / 60.0;
+        ++frames;
+        store.Tick(now);
+    }
+    EXPECT_GE(frames, 119);
+    EXPECT_LE(frames, 121);
+}
+
+TEST(ProgressStore, TickWithAClockThatGoesBackWaitsAgain) {
+    TempDir dir;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    store.Tick(50.0);
+    store.WriteInt("Coins", 5);
+    store.Tick(1.0);  // a new clock
+    EXPECT_EQ(store.PendingCount(), 1u);
+    store.Tick(2.5);
+    EXPECT_EQ(store.PendingCount(), 1u);
+    store.Tick(3.0);
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 

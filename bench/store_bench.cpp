@@ -1,0 +1,146 @@
+// Progress store speed: reads and writes on a 10,000-key store, a durable SaveStore after 1 and
+// after 1,000 changed keys, and opening a 10,000-key database.
+// The database lives in a fresh folder under $TMPDIR (or /tmp), removed at the end.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/store/ProgressStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kKeys = 10000;
+
+class BenchDir {
+  public:
+    BenchDir() {
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/bd-store-bench-XXXXXX";
+        if (char* p = ::mkdtemp(tmpl.data())) path_ = p;
+    }
+    ~BenchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    fs::path File(const std::string& name) const { return path_ / name; }
+
+  private:
+    fs::path path_;
+};
+
+// Key names shaped like the game's (formed keys with a number).
+const std::vector<std::string>& KeyNames() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        k.reserve(kKeys);
+        const char* stems[] = {"CarColorCaliperR", "Star", "Minutes", "Pos", "Car"};
+        for (int i = 0; i < kKeys; ++i) k.push_back(stems[i % 5] + std::to_string(i));
+        return k;
+    }();
+    return keys;
+}
+
+void Fill(bd::ProgressStore& store) {
+    const auto& keys = KeyNames();
+    for (int i = 0; i < kKeys; ++i) store.WriteInt(keys[static_cast<std::size_t>(i)], i);
+}
+
+// A stride through the keys that touches them in a scattered order.
+std::size_t Next(std::size_t i) { return (i + 7919) % kKeys; }
+
+void BM_ReadInt(benchmark::State& state) {
+    BenchDir dir;
+    bd::ProgressStore store;
+    store.Open(dir.File("progress.db"));
+    Fill(store);
+    store.SaveStore();
+    const auto& keys = KeyNames();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.ReadInt(keys[i]));
+        i = Next(i);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadInt);
+
+void BM_ReadIntMissing(benchmark::State& state) {
+    bd::ProgressStore store;
+    Fill(store);
+    for (auto _ : state) benchmark::DoNotOptimize(store.ReadInt("NoSuchKey", 7));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadIntMissing);
+
+void BM_WriteInt(benchmark::State& state) {
+    BenchDir dir;
+    bd::ProgressStore store;
+    store.Open(dir.File("progress.db"));
+    Fill(store);
+    store.SaveStore();
+    const auto& keys = KeyNames();
+    std::size_t i = 0;
+    std::int32_t v = kKeys;
+    for (auto _ : state) {
+        store.WriteInt(keys[i], ++v);  // a changed value: recorded as pending
+        i = Next(i);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["pending"] = static_cast<double>(store.PendingCount());
+}
+BENCHMARK(BM_WriteInt);
+
+void BM_SaveStore(benchmark::State& state) {
+    const auto changed = static_cast<std::size_t>(state.range(0));
+    BenchDir dir;
+    bd::ProgressStore store;
+    store.Open(dir.File("progress.db"));
+    Fill(store);
+    store.SaveStore();
+    const auto& keys = KeyNames();
+    std::size_t i = 0;
+    std::int32_t v = kKeys;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t n = 0; n < changed; ++n) {
+            store.WriteInt(keys[i], ++v);
+            i = Next(i);
+        }
+        state.ResumeTiming();
+        store.SaveStore();  // one durable transaction
+    }
+    state.counters["keys/commit"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_Open10k(benchmark::State& state) {
+    BenchDir dir;
+    const fs::path file = dir.File("progress.db");
+    {
+        bd::ProgressStore store;
+        store.Open(file);
+        Fill(store);
+    }
+    for (auto _ : state) {
+        bd::ProgressStore store;
+        store.Open(file);
+        benchmark::DoNotOptimize(store.ReadInt(KeyNames().back()));
+    }
+    {
+        bd::ProgressStore store;
+        store.Open(file);
+        state.counters["keys"] = static_cast<double>(store.Keys().size());
+    }
+    state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_Open10k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
