@@ -560,6 +560,18 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
     const float lift = 0.15f * hullH;
     prof.push_back({z0, y0 + lift});
     prof.push_back({z0 + 0.04f * L, y0});
+    auto upperY = [&](float z) {
+        const glm::vec2 top[4] = {{z0, tailY}, {z0 + tailRun, hullTop}, {z1 - noseRun, hullTop},
+                                  {z1, noseY}};
+        for (int i = 0; i < 3; ++i) {
+            if (z <= top[i + 1].x || i == 2) {
+                float span = top[i + 1].x - top[i].x;
+                float t = span > 1e-6f ? std::clamp((z - top[i].x) / span, 0.0f, 1.0f) : 1.0f;
+                return top[i].y + (top[i + 1].y - top[i].y) * t;
+            }
+        }
+        return hullTop;
+    };
     auto arch = [&](float zc) {
         if (archR <= 0.0f) return;
         float dy = y0 - wr;  // bottom line relative to the wheel centre (negative)
@@ -570,7 +582,10 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
         float aStart = kPi - half, aEnd = half;
         for (int i = 0; i <= steps; ++i) {
             float a = aStart + (aEnd - aStart) * static_cast<float>(i) / static_cast<float>(steps);
-            prof.push_back({zc + archR * std::cos(a), wr + archR * std::sin(a)});
+            float z = zc + archR * std::cos(a);
+            // Stay under the bonnet and boot lines where they slope down over the wheels.
+            float y = std::min(wr + archR * std::sin(a), upperY(z) - 0.03f);
+            prof.push_back({z, std::max(y, y0)});
         }
     };
     arch(zr);
@@ -592,8 +607,15 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
     const float cr = std::max(cz - 0.5f * cl, z0 + tailRun * 0.3f);
     const float clen = cf - cr;
     const float cb = hullTop - 0.01f;
-    const float wsRun = clen * std::clamp(p.windshieldRake, 0.0f, 0.6f);
-    const float rwRun = clen * std::clamp(p.rearWindowRake, 0.0f, 0.6f);
+    float wsRake = std::clamp(p.windshieldRake, 0.0f, 0.7f);
+    float rwRake = std::clamp(p.rearWindowRake, 0.0f, 0.7f);
+    if (wsRake + rwRake > 0.85f) {  // keep a roof: the two slopes must not cross
+        float k = 0.85f / (wsRake + rwRake);
+        wsRake *= k;
+        rwRake *= k;
+    }
+    const float wsRun = clen * wsRake;
+    const float rwRun = clen * rwRake;
     const float hwCabin = std::min(0.5f * W * std::clamp(p.cabinWidth, 0.3f, 1.0f), hwTop);
     const float hwRoof = std::max(hwCabin - W * std::clamp(p.roofInset, 0.0f, 0.3f), 0.1f);
     std::vector<glm::vec2> cab{{cr, cb}, {cf, cb}, {cf - wsRun, H}, {cr + rwRun, H}};
@@ -638,7 +660,7 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
 
     // Rear wing: two posts and a blade.
     if (p.spoilerHeight > 0.0f) {
-        float zs = z0 + std::max(tailRun, 0.05f * L) * 0.5f + 0.05f;
+        float zs = z0 + 0.2f;
         float top = hullTop + p.spoilerHeight;
         for (float s : {1.0f, -1.0f}) {
             MeshData post = MakeBox({0.05f, p.spoilerHeight + 0.02f, 0.08f});
@@ -648,7 +670,7 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
             out.body.Append(post);
         }
         MeshData blade = MakeBox({0.9f * W, 0.04f, 0.28f});
-        blade.Transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, top, zs - 0.04f)));
+        blade.Transform(glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, top, zs - 0.02f)));
         out.body.Append(blade);
     }
     return out;

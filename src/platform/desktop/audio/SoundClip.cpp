@@ -1,0 +1,247 @@
+#include "platform/desktop/audio/SoundClip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <random>
+
+namespace bd {
+namespace {
+
+constexpr double kTau = 2.0 * std::numbers::pi;
+
+std::shared_ptr<SoundClip> NewClip(const char* name, int rate, double seconds, bool loopable) {
+    auto c = std::make_shared<SoundClip>();
+    c->name = name;
+    c->sampleRate = std::max(rate, 1000);
+    c->samples.assign(static_cast<std::size_t>(std::lround(seconds * c->sampleRate)), 0.0f);
+    c->loopable = loopable;
+    return c;
+}
+
+void Normalize(SoundClip& c, float peak) {
+    float m = 0.0f;
+    for (float s : c.samples) m = std::max(m, std::abs(s));
+    if (m <= 0.0f) return;
+    float k = peak / m;
+    for (float& s : c.samples) s *= k;
+}
+
+// Attack-decay envelope: linear rise over `attack` s, then exponential fall with `tau` s,
+// and a linear fade to 0 over the last `release` s before `end`.
+double Env(double t, double attack, double tau, double end, double release = 0.01) {
+    if (t < 0.0 || t >= end) return 0.0;
+    double a = attack > 0.0 ? std::min(1.0, t / attack) : 1.0;
+    double d = tau > 0.0 ? std::exp(-(t - std::min(t, attack)) / tau) : 1.0;
+    double r = std::min(1.0, (end - t) / std::max(release, 1e-4));
+    return a * d * r;
+}
+
+// A note built from harmonics with 1/k^rolloff amplitudes; `odd` keeps odd harmonics only.
+double Harmonic(double phase, int count, double rolloff, bool odd = false) {
+    double s = 0.0;
+    for (int k = 1, n = 0; n < count; ++k) {
+        if (odd && k % 2 == 0) continue;
+        s += std::sin(phase * k) / std::pow(static_cast<double>(k), rolloff);
+        ++n;
+    }
+    return s;
+}
+
+// A bell-like tone: a fundamental and inharmonic partials.
+double Bell(double t, double f) {
+    return std::sin(kTau * f * t) + 0.4 * std::sin(kTau * f * 2.76 * t) * std::exp(-t * 8.0) +
+           0.2 * std::sin(kTau * f * 5.4 * t) * std::exp(-t * 14.0);
+}
+
+// One-pole low-pass run twice round the buffer so its end joins its start (loopable noise).
+std::vector<float> LoopedNoise(std::size_t n, double alpha, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+    std::vector<float> white(n);
+    for (auto& w : white) w = u(rng);
+    std::vector<float> out(n);
+    double y = 0.0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < n; ++i) {
+            y += alpha * (white[i] - y);
+            if (pass == 1) out[i] = static_cast<float>(y);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace clips {
+
+std::shared_ptr<const SoundClip> Engine(int rate) {
+    // One second holding whole cycles of every component (f0 = 50 Hz, firing at 25 Hz) loops
+    // without a seam; the player's pitch follows the engine speed.
+    auto c = NewClip("Engine", rate, 1.0, true);
+    const double sr = c->sampleRate;
+    const double f0 = 50.0;
+    auto noise = LoopedNoise(c->samples.size(), 0.08, 7);
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = 0.0;
+        for (int k = 1; k <= 12; ++k) {
+            double a = 1.0 / std::pow(static_cast<double>(k), 0.9);
+            if (k % 2 == 0) a *= 1.3;  // even harmonics give the four-stroke burble
+            s += a * std::sin(kTau * f0 * k * t + 0.7 * k);
+        }
+        double firing = 0.75 + 0.25 * std::sin(kTau * 25.0 * t);
+        c->samples[i] = static_cast<float>(s * firing + 2.5 * noise[i]);
+    }
+    Normalize(*c, 0.6f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Horn(int rate) {
+    auto c = NewClip("Horn", rate, 0.7, false);
+    const double sr = c->sampleRate, end = 0.7;
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = Harmonic(kTau * 415.0 * t, 8, 1.0) + Harmonic(kTau * 523.0 * t, 8, 1.0);
+        c->samples[i] = static_cast<float>(s * Env(t, 0.012, 0.0, end, 0.06));
+    }
+    Normalize(*c, 0.7f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Click(int rate) {
+    auto c = NewClip("Click", rate, 0.03, false);
+    const double sr = c->sampleRate;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = 0.6 * u(rng) + std::sin(kTau * 2200.0 * t);
+        c->samples[i] = static_cast<float>(s * Env(t, 0.0005, 0.004, 0.03, 0.005));
+    }
+    Normalize(*c, 0.5f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Buy(int rate) {
+    auto c = NewClip("Buy", rate, 0.6, false);
+    const double sr = c->sampleRate;
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = Bell(t, 1318.5) * Env(t, 0.003, 0.09, 0.6, 0.02);
+        s += Bell(t - 0.08, 1760.0) * Env(t - 0.08, 0.003, 0.18, 0.52, 0.02);
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.6f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Error(int rate) {
+    auto c = NewClip("Error", rate, 0.4, false);
+    const double sr = c->sampleRate;
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = Harmonic(kTau * 220.0 * t, 6, 1.0, true) * Env(t, 0.005, 0.0, 0.16, 0.02);
+        double t2 = t - 0.2;
+        s += Harmonic(kTau * 185.0 * t2, 6, 1.0, true) * Env(t2, 0.005, 0.0, 0.2, 0.03);
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.55f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Success(int rate) {
+    auto c = NewClip("Success", rate, 0.9, false);
+    const double sr = c->sampleRate;
+    const double notes[4] = {523.25, 659.25, 783.99, 1046.5};
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = 0.0;
+        for (int n = 0; n < 4; ++n) {
+            double tn = t - 0.1 * n;
+            double len = 0.9 - 0.1 * n;
+            s += (std::sin(kTau * notes[n] * tn) + 0.3 * std::sin(kTau * 2.0 * notes[n] * tn)) *
+                 Env(tn, 0.004, n == 3 ? 0.3 : 0.15, len, 0.03);
+        }
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.6f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Failure(int rate) {
+    auto c = NewClip("Failure", rate, 1.2, false);
+    const double sr = c->sampleRate;
+    const double notes[3] = {392.0, 311.1, 261.6};
+    double phase = 0.0;
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        int n = std::min(2, static_cast<int>(t / 0.3));
+        double tn = t - 0.3 * n;
+        double f = notes[n];
+        if (n == 2) f *= 1.0 - 0.06 * std::min(1.0, tn / 0.6) + 0.01 * std::sin(kTau * 6.0 * tn);
+        phase += kTau * f / sr;
+        double len = n == 2 ? 0.6 : 0.28;
+        double s = Harmonic(phase, 5, 1.6) * Env(tn, 0.01, n == 2 ? 0.5 : 0.0, len, 0.04);
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.6f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Alarm(int rate) {
+    // Two tones a quarter second each, twice; the phase runs on across the switches and ends
+    // on a whole number of cycles, so the clip loops cleanly.
+    auto c = NewClip("Alarm", rate, 1.0, true);
+    const double sr = c->sampleRate;
+    double phase = 0.0;
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double f = (static_cast<int>(t / 0.25) % 2 == 0) ? 960.0 : 770.0;
+        c->samples[i] = static_cast<float>(Harmonic(phase, 4, 1.0, true));
+        phase += kTau * f / sr;
+    }
+    Normalize(*c, 0.5f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Ambient(int rate) {
+    // Four seconds of wind (looped low-passed noise swelling at 0.25 and 0.5 Hz) over a faint
+    // distant hum; every periodic part has whole cycles in the clip.
+    auto c = NewClip("Ambient", rate, 4.0, true);
+    const double sr = c->sampleRate;
+    auto wind = LoopedNoise(c->samples.size(), 0.02, 11);
+    auto gust = LoopedNoise(c->samples.size(), 0.2, 12);
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double swell = 0.6 + 0.25 * std::sin(kTau * 0.25 * t) + 0.15 * std::sin(kTau * 0.5 * t + 1.0);
+        double hum = 0.02 * std::sin(kTau * 60.0 * t) + 0.01 * std::sin(kTau * 120.0 * t);
+        c->samples[i] = static_cast<float>(8.0 * wind[i] * swell + 0.6 * gust[i] * swell * swell + hum);
+    }
+    Normalize(*c, 0.35f);
+    return c;
+}
+
+}  // namespace clips
+
+SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
+    for (auto c : {clips::Engine(rate), clips::Horn(rate), clips::Click(rate), clips::Buy(rate),
+                   clips::Error(rate), clips::Success(rate), clips::Failure(rate),
+                   clips::Alarm(rate), clips::Ambient(rate)}) {
+        clips_.emplace(c->name, c);
+    }
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> SoundLibrary::Names() const {
+    std::vector<std::string> n;
+    for (const auto& [k, v] : clips_) n.push_back(k);
+    return n;
+}
+
+}  // namespace bd

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/desktop/render/MeshData.h"
+#include "platform/desktop/render/Renderer.h"
+
+namespace bd {
+
+// A benchmark scene for the renderer: a ground plane, rows of low-poly cars (sixteen body
+// shapes, five rim styles) driving in circles, and props (crates, ramps, poles), all lit and
+// casting shadows, plus skid marks and tyre smoke, seen by an orbiting camera. `meshes` is the
+// number of draw items (each car is ten: body, glass, four tyres, four rims).
+struct RenderBenchOptions {
+    int width = 1280;
+    int height = 720;
+    int meshes = 200;
+    int warmupFrames = 30;
+    int frames = 300;
+    int quality = 0;         // renderer quality level
+    int samples = 0;         // multisample count
+    bool colorGrading = true;
+    bool fx = true;          // trails and particles
+    int vsync = 0;
+    std::string screenshotPath;  // when set, the last frame is written there as PNG
+};
+
+struct RenderBenchResult {
+    bool ok = false;
+    std::string error;
+    std::string glRenderer;
+    int drawItems = 0;
+    int frames = 0;
+    double medianMs = 0.0;
+    double p95Ms = 0.0;
+    double worstMs = 0.0;
+    double meanMs = 0.0;
+    std::vector<double> frameMs;  // per measured frame, wall time start to start (incl. swap)
+    RenderStats lastStats;
+    bool flatImage = true;        // the last frame was a single colour
+    int width = 0;
+    int height = 0;
+};
+
+// Sixteen sample car shapes (hatchback, saloon, estate, coupe, pick-up, van, sports car, ...),
+// used by the benchmark and the tests; the game's own cars are data in src/content/.
+std::vector<CarBodyParams> SampleCarBodies();
+
+// Opens its own window (SDL video must be available), runs the scene, closes the window.
+RenderBenchResult RunRenderBench(const RenderBenchOptions& options);
+
+}  // namespace bd
