@@ -73,7 +73,10 @@ GameConfig LoadGameConfig(const fs::path& file) {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (out) out << GameConfigToJson(config);
         out.close();
-        if (!out) {
+        if (out) {
+            // It holds the analytics key: readable by the player only.
+            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
+        } else {
             std::fprintf(stderr, "config: %s: cannot write the default settings; using them\n",
                          file.c_str());
         }

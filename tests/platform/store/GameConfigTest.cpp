@@ -47,6 +47,8 @@ TEST(GameConfig, MissingFileIsWrittenWithTheDefaults) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ExpectDefaults(c);
     ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     std::string text = ReadFile(file);
     EXPECT_NE(text.find("\n  \"rateId\": \"com.baydrive.game\""), std::string::npos) << text;
     auto j = nlohmann::json::parse(text);
