@@ -20,7 +20,7 @@ namespace bd {
 
 class Log;
 
-// The game's persistent key-value store (spec Part 1.1). Every value lives in memory, so reads
+// The game's persistent key-value store. Every value lives in memory, so reads
 // and writes cost no I/O; writes are remembered as pending and committed to an SQLite database
 // (table kv) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
 // and by the destructor. Main thread only.

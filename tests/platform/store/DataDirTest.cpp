@@ -68,7 +68,7 @@ TEST(DataDir, XdgDataHomeThenHome) {
         EXPECT_EQ(Mode(want), 0700u);
     }
     {
-        // A relative XDG_DATA_HOME is ignored, as the XDG spec asks.
+        // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask.
         ScopedEnv xdg("XDG_DATA_HOME", "relative/path");
         ScopedEnv home("HOME", (tmp / "home2").c_str());
         EXPECT_EQ(ResolveDataDir(std::nullopt), tmp / "home2" / ".local" / "share" / "baydrive");
