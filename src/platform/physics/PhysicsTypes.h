@@ -8,11 +8,10 @@
 
 #include <compare>
 #include <cstdint>
-#include <limits>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <vector>
 
 namespace bd {
 
@@ -110,8 +109,8 @@ struct RigidBodyDesc {
     float angularDamping = 0.05f;
     bool continuousCollision = false;  // swept-sphere CCD against tunnelling when fast
     bool canSleep = true;
-    int layer = 0;          // 0..31
-    void* user = nullptr;   // opaque owner, reported back in events and ray hits
+    int layer = 0;         // 0..31
+    void* user = nullptr;  // opaque owner, reported back in events and ray hits
 };
 
 enum class ContactKind {

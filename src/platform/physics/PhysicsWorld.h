@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/RigidBody.h"
@@ -36,7 +35,7 @@ struct PhysicsSettings {
 // joints, vehicles and 2D trigger areas, contact enter/exit events and ray casts.
 // Single-threaded; all calls come from the engine's main thread.
 class PhysicsWorld {
-public:
+  public:
     using ContactCallback = std::function<void(const ContactEvent&)>;
 
     explicit PhysicsWorld(const PhysicsSettings& settings = {});
@@ -110,7 +109,7 @@ public:
 
     btDiscreteDynamicsWorld* Native() const { return world_.get(); }
 
-private:
+  private:
     friend class RigidBody;
     friend class Vehicle;
     friend struct LayerFilter;
@@ -137,6 +136,8 @@ private:
         glm::vec3 point, normal;
     };
 
+    bool CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask, bool hitTriggers,
+                 const RigidBody* ignore, RayHit& out) const;
     void StepOnce(float dt);
     void UpdateContacts();
     void UpdateAreas();

@@ -54,8 +54,8 @@ RigidBody::RigidBody(PhysicsWorld& world, BodyHandle handle, const RigidBodyDesc
             shapes_.push_back(std::make_unique<btSphereShape>(c.radius));
             break;
         case ShapeKind::Capsule:
-            shapes_.push_back(
-                std::make_unique<btCapsuleShape>(c.radius, std::max(0.f, c.height - 2.f * c.radius)));
+            shapes_.push_back(std::make_unique<btCapsuleShape>(
+                c.radius, std::max(0.f, c.height - 2.f * c.radius)));
             break;
         case ShapeKind::TriangleMesh: {
             meshVertices_ = c.vertices;
@@ -96,8 +96,7 @@ RigidBody::RigidBody(PhysicsWorld& world, BodyHandle handle, const RigidBodyDesc
 
     btVector3 inertia(0, 0, 0);
     if (mass_ > 0.f && !kinematic_) root->calculateLocalInertia(mass_, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(kinematic_ ? 0.f : mass_, nullptr, root,
-                                                  inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(kinematic_ ? 0.f : mass_, nullptr, root, inertia);
     glm::quat q = glm::normalize(desc.rotation);
     info.m_startWorldTransform = btTransform(ToBt(q), ToBt(desc.position + q * com_));
     info.m_friction = desc.friction;
@@ -189,9 +188,7 @@ glm::vec3 RigidBody::VelocityAtPoint(const glm::vec3& p) const {
     return ToGlm(body_->getVelocityInLocalPoint(ToBt(p) - body_->getCenterOfMassPosition()));
 }
 
-glm::vec3 RigidBody::CentreOfMassWorld() const {
-    return ToGlm(body_->getCenterOfMassPosition());
-}
+glm::vec3 RigidBody::CentreOfMassWorld() const { return ToGlm(body_->getCenterOfMassPosition()); }
 
 void RigidBody::AddForce(const glm::vec3& f) {
     if (!IsDynamic()) return;

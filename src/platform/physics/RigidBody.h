@@ -1,10 +1,9 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
 
@@ -22,7 +21,7 @@ class PhysicsWorld;
 // Positions and rotations are those of the object origin; the centre of mass may sit at an
 // offset from it (RigidBodyDesc::centreOfMass).
 class RigidBody {
-public:
+  public:
     RigidBody(PhysicsWorld& world, BodyHandle handle, const RigidBodyDesc& desc);
     ~RigidBody();
     RigidBody(const RigidBody&) = delete;
@@ -83,7 +82,7 @@ public:
 
     btRigidBody* Native() const { return body_.get(); }
 
-private:
+  private:
     friend class PhysicsWorld;
     void SavePreviousPose();
     void ResetInterpolation();

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/VehicleSpec.h"
@@ -30,11 +29,11 @@ struct WheelState {
     // Longitudinal slip, -1..1: positive when the wheel spins faster than the ground passes
     // (drive wheelspin), negative when slower (braking lock; -1 fully locked at speed).
     float forwardSlip = 0.f;
-    float lateralSpeed = 0.f;  // m/s of the contact patch along the wheel axle
-    float forwardSpeed = 0.f;  // m/s of the contact patch along the wheel heading
-    float driveForce = 0.f;    // N asked of this wheel by the engine (negative = reverse)
-    float brakeForce = 0.f;    // N of brake on this wheel (service + hand brake)
-    float steerAngle = 0.f;    // rad, positive turns right
+    float lateralSpeed = 0.f;     // m/s of the contact patch along the wheel axle
+    float forwardSpeed = 0.f;     // m/s of the contact patch along the wheel heading
+    float driveForce = 0.f;       // N asked of this wheel by the engine (negative = reverse)
+    float brakeForce = 0.f;       // N of brake on this wheel (service + hand brake)
+    float steerAngle = 0.f;       // rad, positive turns right
     float angularVelocity = 0.f;  // rad/s about the axle, positive rolling forward
     float spinAngle = 0.f;        // rad, accumulated for drawing
     bool locked = false;          // held by the hand brake while the car moves
@@ -45,7 +44,7 @@ struct WheelState {
 // ground and push the chassis with suspension and tyre forces every fixed step.
 // Created and destroyed through PhysicsWorld::CreateVehicle / DestroyVehicle.
 class Vehicle {
-public:
+  public:
     Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& spec,
             const glm::vec3& position, const glm::quat& rotation, void* user, int layer);
     ~Vehicle();
@@ -114,7 +113,7 @@ public:
     // One fixed step: rays, suspension, tyres; called by the world before Bullet's step.
     void Step(float dt);
 
-private:
+  private:
     struct Effective {
         float engineForce, brakeForce, handBrakeForce, handBrakeGrip, maxSteer;
         std::vector<float> grip;       // per wheel
@@ -122,6 +121,7 @@ private:
     };
     void ApplyPreset();
     float MaxSteerAt(float speed) const;
+    float SteerAngleOf(std::size_t wheel, float angle) const;
 
     PhysicsWorld& world_;
     VehicleHandle handle_;
@@ -138,7 +138,11 @@ private:
     bool engineOn_ = true;
     bool canDrive_ = true;
     bool direct_ = false;
-    float steerAngle_ = 0.f;  // current angle of the steered wheels
+    float steerAngle_ = 0.f;  // current base angle of the steered wheels
+    float fixedAxleZ_ = 0.f;  // middle of the unsteered wheels, for Ackermann steering
+    bool hasFixedAxle_ = false;
+    float wheelbase_ = 0.f;  // steered to unsteered axle
+    float frontGrip_ = 1.f;  // mean friction of the steered wheels, preset included
 };
 
 }  // namespace bd

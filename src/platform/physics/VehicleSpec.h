@@ -4,9 +4,8 @@
 // templates are meant to be sixteen VehicleSpec values. Plus the behaviour presets (0 normal,
 // 1 sport, 2 drift) and the package's controller-type and mobile-scheme numbers.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace bd {
 
@@ -49,7 +48,7 @@ struct VehicleSpec {
     float suspensionDampingRatio = 0.4f;  // of critical damping
     DriveLayout drive = DriveLayout::Rear;
     float frontGrip = 1.f;  // tyre friction coefficients
-    float rearGrip = 1.f;
+    float rearGrip = 1.1f;
     std::vector<WheelDesc> wheels;  // explicit wheels win over the layout above
 
     // Power and brakes.
@@ -57,19 +56,22 @@ struct VehicleSpec {
     float maxSpeedKmh = 180.f;
     float maxReverseKmh = 40.f;
     float reverseForceFactor = 0.6f;
-    float brakeForce = 11000.f;     // N, all wheels together
-    float handBrakeForce = 7000.f;  // N, the hand-braked wheels together
-    float engineBrakeForce = 350.f; // N when coasting with the engine on
+    float brakeForce = 11000.f;      // N, all wheels together
+    float handBrakeForce = 7000.f;   // N, the hand-braked wheels together
+    float engineBrakeForce = 350.f;  // N when coasting with the engine on
 
     // Handling.
-    float handBrakeGrip = 0.5f;  // lateral grip factor of hand-braked wheels while braked
+    float handBrakeGrip = 0.7f;  // lateral grip factor of hand-braked wheels while braked
     float maxSteerAngleDeg = 35.f;
-    float highSpeedSteerFactor = 0.45f;  // steering left at maximum speed
-    float steerSpeedDeg = 300.f;         // how fast the wheels turn to the input, deg/s
-    float tyrePeakSlip = 0.12f;   // slip angle (rad) of the peak lateral force
-    float tyreSlideGrip = 0.8f;   // lateral force when sliding well past the peak, of the peak
-    float tyreCombined = 0.75f;   // how much longitudinal force eats into lateral grip (0..1)
-    float dragCoefficient = 0.4f; // N / (m/s)^2
+    float highSpeedSteerFactor = 0.3f;  // steering left at maximum speed
+    float steerSpeedDeg = 180.f;        // how fast the wheels turn to the input, deg/s
+    float tyrePeakSlip = 0.12f;         // slip angle (rad) of the peak lateral force
+    // Lateral force when sliding well past the peak, of the peak. Less at the front than at
+    // the rear keeps a car stable at the limit (it runs wide instead of spinning).
+    float frontSlideGrip = 0.8f;
+    float rearSlideGrip = 1.f;
+    float tyreCombined = 0.75f;    // how much longitudinal force eats into lateral grip (0..1)
+    float dragCoefficient = 0.4f;  // N / (m/s)^2
     float rollingResistance = 0.015f;
     float rollInfluence = 0.25f;  // 0 = tyre side forces act at centre-of-mass height
     float angularDamping = 0.1f;

@@ -1,0 +1,504 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletConvert.h"
+
+namespace bd {
+
+namespace {
+
+RigidBody* Owner(const btCollisionObject* o) {
+    return o ? static_cast<RigidBody*>(o->getUserPointer()) : nullptr;
+}
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+    return (static_cast<std::uint64_t>(a) << 32) | b;
+}
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
+                const btCollisionObject* ignore)
+        : ClosestRayResultCallback(from, to),
+          layerMask(mask),
+          hitTriggers(triggers),
+          ignored(ignore) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (o == ignored) return false;
+        RigidBody* b = Owner(o);
+        if (!b || !b->Enabled()) return false;
+        if (!(layerMask & (1u << b->Layer()))) return false;
+        if (!hitTriggers && b->IsTrigger()) return false;
+        return true;
+    }
+
+    std::uint32_t layerMask;
+    bool hitTriggers;
+    const btCollisionObject* ignored;
+};
+
+}  // namespace
+
+// Broadphase filter: the layer matrix, and no pairs between two bodies that never move under
+// forces, except a trigger meeting a kinematic body.
+struct LayerFilter : btOverlapFilterCallback {
+    explicit LayerFilter(const PhysicsWorld& w) : world(w) {}
+
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        RigidBody* a = Owner(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        RigidBody* b = Owner(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        if (!a || !b) {
+            return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
+                   (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
+        }
+        if (!world.LayersCollide(a->Layer(), b->Layer())) return false;
+        if (!a->IsDynamic() && !b->IsDynamic())
+            return (a->IsTrigger() || b->IsTrigger()) && (a->IsKinematic() || b->IsKinematic());
+        return true;
+    }
+
+    const PhysicsWorld& world;
+};
+
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings) {
+    if (!(settings_.fixedTimeStep > 0.f)) settings_.fixedTimeStep = 1.f / 60.f;
+    settings_.maxSubSteps = std::max(1, settings_.maxSubSteps);
+    std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers);
+
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                       solver_.get(), config_.get());
+    filter_ = std::make_unique<LayerFilter>(*this);
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setGravity(ToBt(settings_.gravity));
+    world_->setForceUpdateAllAabbs(false);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& [id, j] : joints_) world_->removeConstraint(j.constraint.get());
+    joints_.clear();
+    vehicles_.clear();
+    vehicleOfChassis_.clear();
+    for (auto& [id, b] : bodies_) RemoveFromWorld(*b);
+    bodies_.clear();
+    world_.reset();
+}
+
+void PhysicsWorld::SetFixedTimeStep(float dt) {
+    if (dt > 0.f) settings_.fixedTimeStep = dt;
+}
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+    settings_.gravity = g;
+    world_->setGravity(ToBt(g));
+    for (RigidBody* b : moving_) {
+        if (b->IsDynamic()) {
+            b->Native()->setGravity(ToBt(g));
+            b->WakeUp();
+        }
+    }
+}
+
+int PhysicsWorld::Simulate(float frameDt) {
+    if (simulating_) return 0;
+    simulating_ = true;
+    if (frameDt > 0.f && std::isfinite(frameDt)) accumulator_ += frameDt;
+    const double fixed = settings_.fixedTimeStep;
+    const double tolerance = fixed * 1e-4;  // float frame times of exactly one step
+    int n = 0;
+    while (accumulator_ + tolerance >= fixed && n < settings_.maxSubSteps) {
+        StepOnce(settings_.fixedTimeStep);
+        accumulator_ -= fixed;
+        ++n;
+    }
+    if (accumulator_ + tolerance >= fixed) {
+        // Too far behind: drop the whole steps that did not fit, keep the fraction.
+        accumulator_ = std::fmod(accumulator_, fixed);
+        if (accumulator_ + tolerance >= fixed) accumulator_ = 0.0;
+    }
+    if (accumulator_ < 0.0) accumulator_ = 0.0;
+    alpha_ = static_cast<float>(std::clamp(accumulator_ / fixed, 0.0, 1.0));
+    lastSteps_ = n;
+    Deliver();
+    simulating_ = false;
+    return n;
+}
+
+void PhysicsWorld::StepOnce(float dt) {
+    for (RigidBody* b : moving_)
+        if (b->inWorld_) b->SavePreviousPose();
+    for (auto& [id, v] : vehicles_) v->Step(dt);
+    world_->stepSimulation(dt, 0, dt);
+    ++steps_;
+    UpdateContacts();
+    UpdateAreas();
+}
+
+void PhysicsWorld::UpdateContacts() {
+    scratch_.clear();
+    const float eps = settings_.contactDistance;
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        int best = -1;
+        float bestDistance = eps;
+        for (int j = 0; j < points; ++j) {
+            float d = m->getContactPoint(j).getDistance();
+            if (d <= bestDistance) {
+                bestDistance = d;
+                best = j;
+            }
+        }
+        if (best < 0) continue;
+        RigidBody* ra = Owner(m->getBody0());
+        RigidBody* rb = Owner(m->getBody1());
+        if (!ra || !rb || ra == rb) continue;
+        const btManifoldPoint& pt = m->getContactPoint(best);
+        Pair p;
+        p.trigger = ra->IsTrigger() || rb->IsTrigger();
+        // Bullet's normal points from body 1 towards body 0.
+        glm::vec3 normal = ToGlm(pt.m_normalWorldOnB);
+        bool swap;
+        if (p.trigger && ra->IsTrigger() != rb->IsTrigger())
+            swap = rb->IsTrigger();
+        else
+            swap = rb->Handle().id < ra->Handle().id;
+        if (swap) {
+            std::swap(ra, rb);
+            normal = -normal;
+        }
+        p.a = ra->Handle().id;
+        p.b = rb->Handle().id;
+        p.key = PairKey(p.a, p.b);
+        p.point = ToGlm(pt.getPositionWorldOnB());
+        p.normal = normal;
+        scratch_.push_back(p);
+    }
+    std::sort(scratch_.begin(), scratch_.end());
+    scratch_.erase(std::unique(scratch_.begin(), scratch_.end(),
+                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                   scratch_.end());
+
+    // Differences with the previous step, in key order.
+    auto oldIt = contacts_.begin();
+    auto newIt = scratch_.begin();
+    while (oldIt != contacts_.end() || newIt != scratch_.end()) {
+        if (newIt == scratch_.end() || (oldIt != contacts_.end() && oldIt->key < newIt->key)) {
+            pending_.push_back(
+                {oldIt->trigger ? ContactKind::TriggerExit : ContactKind::CollisionExit, oldIt->a,
+                 oldIt->b, glm::vec3(0.f), glm::vec3(0.f)});
+            ++oldIt;
+        } else if (oldIt == contacts_.end() || newIt->key < oldIt->key) {
+            pending_.push_back(
+                {newIt->trigger ? ContactKind::TriggerEnter : ContactKind::CollisionEnter, newIt->a,
+                 newIt->b, newIt->point, newIt->normal});
+            ++newIt;
+        } else {
+            ++oldIt;
+            ++newIt;
+        }
+    }
+    contacts_.swap(scratch_);
+}
+
+void PhysicsWorld::UpdateAreas() {
+    areaScratch_.clear();
+    for (const auto& [aid, area] : areas_) {
+        const Area2DDesc& d = area.desc;
+        const float c = std::cos(d.yaw), s = std::sin(d.yaw);
+        for (RigidBody* b : moving_) {
+            if (!b->inWorld_ || b->IsTrigger()) continue;
+            if (!(d.layerMask & (1u << b->Layer()))) continue;
+            glm::vec3 p = b->Position();
+            if (p.y < d.minY || p.y > d.maxY) continue;
+            float dx = p.x - d.centre.x, dz = p.z - d.centre.y;
+            // Into the rectangle's axes: local X = (cos, -sin), local Z = (sin, cos) in (x, z).
+            float lx = dx * c - dz * s;
+            float lz = dx * s + dz * c;
+            if (std::fabs(lx) <= d.halfExtents.x && std::fabs(lz) <= d.halfExtents.y)
+                areaScratch_.push_back(PairKey(aid, b->Handle().id));
+        }
+    }
+    std::sort(areaScratch_.begin(), areaScratch_.end());
+    auto oldIt = areaPairs_.begin();
+    auto newIt = areaScratch_.begin();
+    while (oldIt != areaPairs_.end() || newIt != areaScratch_.end()) {
+        if (newIt == areaScratch_.end() || (oldIt != areaPairs_.end() && *oldIt < *newIt)) {
+            pending_.push_back(
+                {ContactKind::Trigger2DExit, static_cast<std::uint32_t>(*oldIt >> 32),
+                 static_cast<std::uint32_t>(*oldIt), glm::vec3(0.f), glm::vec3(0.f)});
+            ++oldIt;
+        } else if (oldIt == areaPairs_.end() || *newIt < *oldIt) {
+            pending_.push_back(
+                {ContactKind::Trigger2DEnter, static_cast<std::uint32_t>(*newIt >> 32),
+                 static_cast<std::uint32_t>(*newIt), glm::vec3(0.f), glm::vec3(0.f)});
+            ++newIt;
+        } else {
+            ++oldIt;
+            ++newIt;
+        }
+    }
+    areaPairs_.swap(areaScratch_);
+}
+
+void PhysicsWorld::DropPairsOf(std::uint32_t id) {
+    contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(),
+                                   [id](const Pair& p) { return p.a == id || p.b == id; }),
+                    contacts_.end());
+    areaPairs_.erase(std::remove_if(areaPairs_.begin(), areaPairs_.end(),
+                                    [id](std::uint64_t k) {
+                                        return static_cast<std::uint32_t>(k >> 32) == id ||
+                                               static_cast<std::uint32_t>(k) == id;
+                                    }),
+                     areaPairs_.end());
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                  [id](const Pending& p) { return p.a == id || p.b == id; }),
+                   pending_.end());
+}
+
+void PhysicsWorld::Deliver() {
+    if (pending_.empty()) return;
+    if (!callback_ || delivering_) {
+        if (!callback_) pending_.clear();
+        return;
+    }
+    delivering_ = true;
+    std::vector<Pending> queue;
+    queue.swap(pending_);
+    for (const Pending& p : queue) {
+        ContactEvent e;
+        e.kind = p.kind;
+        RigidBody* b = Body(BodyHandle{p.b});
+        if (!b || !b->Enabled()) continue;  // destroyed or disabled by an earlier callback
+        e.userB = b->User();
+        e.bodyB = b->Handle();
+        if (p.kind == ContactKind::Trigger2DEnter || p.kind == ContactKind::Trigger2DExit) {
+            auto it = areas_.find(p.a);
+            if (it == areas_.end()) continue;
+            e.userA = it->second.desc.user;
+            e.areaA = AreaHandle{p.a};
+        } else {
+            RigidBody* a = Body(BodyHandle{p.a});
+            if (!a || !a->Enabled()) continue;
+            e.userA = a->User();
+            e.bodyA = a->Handle();
+            e.point = p.point;
+            e.normal = p.normal;
+        }
+        callback_(e);
+    }
+    delivering_ = false;
+    // Events raised while delivering (none today: steps do not run inside callbacks) wait
+    // for the next frame.
+}
+
+void PhysicsWorld::AddToWorld(RigidBody& b) {
+    if (b.inWorld_) return;
+    world_->addRigidBody(b.Native());
+    b.inWorld_ = true;
+    if (b.IsDynamic()) b.Native()->setGravity(ToBt(settings_.gravity));
+}
+
+void PhysicsWorld::RemoveFromWorld(RigidBody& b) {
+    if (!b.inWorld_) return;
+    world_->removeRigidBody(b.Native());
+    b.inWorld_ = false;
+}
+
+BodyHandle PhysicsWorld::CreateBody(const RigidBodyDesc& desc) {
+    BodyHandle h{NextId()};
+    auto body = std::make_unique<RigidBody>(*this, h, desc);
+    RigidBody* raw = body.get();
+    bodies_.emplace(h.id, std::move(body));
+    if (!raw->IsStatic()) moving_.push_back(raw);
+    AddToWorld(*raw);
+    return h;
+}
+
+void PhysicsWorld::DestroyBody(BodyHandle h) {
+    auto it = bodies_.find(h.id);
+    if (it == bodies_.end()) return;
+    auto v = vehicleOfChassis_.find(h.id);
+    if (v != vehicleOfChassis_.end()) {
+        DestroyVehicle(VehicleHandle{v->second});  // comes back here for the chassis
+        return;
+    }
+    for (auto j = joints_.begin(); j != joints_.end();) {
+        if (j->second.a == h.id || j->second.b == h.id) {
+            world_->removeConstraint(j->second.constraint.get());
+            j = joints_.erase(j);
+        } else {
+            ++j;
+        }
+    }
+    RigidBody* raw = it->second.get();
+    RemoveFromWorld(*raw);
+    moving_.erase(std::remove(moving_.begin(), moving_.end(), raw), moving_.end());
+    DropPairsOf(h.id);
+    bodies_.erase(it);
+}
+
+RigidBody* PhysicsWorld::Body(BodyHandle h) const {
+    auto it = bodies_.find(h.id);
+    return it == bodies_.end() ? nullptr : it->second.get();
+}
+
+JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
+                                           const glm::vec3& pivotInB) {
+    RigidBody* ra = Body(a);
+    RigidBody* rb = Body(b);
+    if (!ra || ra == rb) return {};
+    btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
+    std::unique_ptr<btTypedConstraint> c;
+    if (rb) {
+        btVector3 pb = ToBt(pivotInB - rb->CentreOfMassOffset());
+        c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), *rb->Native(), pa, pb);
+    } else {
+        c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), pa);
+    }
+    world_->addConstraint(c.get(), true);
+    JointHandle h{NextId()};
+    joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};
+    ra->WakeUp();
+    if (rb) rb->WakeUp();
+    return h;
+}
+
+JointHandle PhysicsWorld::CreateHingeJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
+                                           const glm::vec3& pivotInB, const glm::vec3& axisInA,
+                                           const glm::vec3& axisInB) {
+    RigidBody* ra = Body(a);
+    RigidBody* rb = Body(b);
+    if (!ra || ra == rb) return {};
+    btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
+    std::unique_ptr<btTypedConstraint> c;
+    if (rb) {
+        btVector3 pb = ToBt(pivotInB - rb->CentreOfMassOffset());
+        btVector3 axA = ToBt(glm::normalize(axisInA)), axB = ToBt(glm::normalize(axisInB));
+        c = std::make_unique<btHingeConstraint>(*ra->Native(), *rb->Native(), pa, pb, axA, axB);
+    } else {
+        btVector3 axA = ToBt(glm::normalize(axisInA));
+        c = std::make_unique<btHingeConstraint>(*ra->Native(), pa, axA);
+    }
+    world_->addConstraint(c.get(), true);
+    JointHandle h{NextId()};
+    joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};
+    ra->WakeUp();
+    if (rb) rb->WakeUp();
+    return h;
+}
+
+void PhysicsWorld::DestroyJoint(JointHandle h) {
+    auto it = joints_.find(h.id);
+    if (it == joints_.end()) return;
+    world_->removeConstraint(it->second.constraint.get());
+    if (RigidBody* a = Body(BodyHandle{it->second.a})) a->WakeUp();
+    if (RigidBody* b = Body(BodyHandle{it->second.b})) b->WakeUp();
+    joints_.erase(it);
+}
+
+AreaHandle PhysicsWorld::CreateArea2D(const Area2DDesc& desc) {
+    AreaHandle h{NextId()};
+    areas_[h.id] = Area{desc};
+    return h;
+}
+
+void PhysicsWorld::DestroyArea2D(AreaHandle h) {
+    if (areas_.erase(h.id)) DropPairsOf(h.id);
+}
+
+void PhysicsWorld::SetArea2D(AreaHandle h, const Area2DDesc& desc) {
+    auto it = areas_.find(h.id);
+    if (it != areas_.end()) it->second.desc = desc;
+}
+
+const Area2DDesc* PhysicsWorld::Area2D(AreaHandle h) const {
+    auto it = areas_.find(h.id);
+    return it == areas_.end() ? nullptr : &it->second.desc;
+}
+
+bool PhysicsWorld::CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask,
+                           bool hitTriggers, const RigidBody* ignore, RayHit& out) const {
+    btVector3 f = ToBt(from), t = ToBt(to);
+    RayCallback cb(f, t, mask, hitTriggers, ignore ? ignore->Native() : nullptr);
+    world_->rayTest(f, t, cb);
+    if (!cb.hasHit()) return false;
+    RigidBody* b = Owner(cb.m_collisionObject);
+    out.user = b ? b->User() : nullptr;
+    out.body = b ? b->Handle() : BodyHandle{};
+    out.point = ToGlm(cb.m_hitPointWorld);
+    glm::vec3 n = ToGlm(cb.m_hitNormalWorld);
+    float len = glm::length(n);
+    out.normal = len > 0.f ? n / len : glm::vec3(0, 1, 0);
+    out.fraction = cb.m_closestHitFraction;
+    out.distance = cb.m_closestHitFraction * glm::length(to - from);
+    return true;
+}
+
+std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& from, const glm::vec3& to,
+                                            std::uint32_t layerMask, bool hitTriggers) const {
+    RayHit hit;
+    if (from == to || !CastRay(from, to, layerMask, hitTriggers, nullptr, hit)) return std::nullopt;
+    return hit;
+}
+
+VehicleHandle PhysicsWorld::CreateVehicle(const VehicleSpec& spec, const glm::vec3& position,
+                                          const glm::quat& rotation, void* user, int layer) {
+    VehicleHandle h{NextId()};
+    auto v = std::make_unique<Vehicle>(*this, h, spec, position, rotation, user, layer);
+    v->SetBehaviourPreset(preset_);
+    vehicleOfChassis_[v->Chassis().id] = h.id;
+    vehicles_.emplace(h.id, std::move(v));
+    return h;
+}
+
+void PhysicsWorld::DestroyVehicle(VehicleHandle h) {
+    auto it = vehicles_.find(h.id);
+    if (it == vehicles_.end()) return;
+    BodyHandle chassis = it->second->Chassis();
+    vehicleOfChassis_.erase(chassis.id);
+    vehicles_.erase(it);
+    DestroyBody(chassis);
+}
+
+Vehicle* PhysicsWorld::GetVehicle(VehicleHandle h) const {
+    auto it = vehicles_.find(h.id);
+    return it == vehicles_.end() ? nullptr : it->second.get();
+}
+
+Vehicle* PhysicsWorld::VehicleOfBody(BodyHandle h) const {
+    auto it = vehicleOfChassis_.find(h.id);
+    return it == vehicleOfChassis_.end() ? nullptr : GetVehicle(VehicleHandle{it->second});
+}
+
+void PhysicsWorld::SetBehaviourPreset(int index) {
+    preset_ = GetBehaviourPreset(index).index;
+    for (auto& [id, v] : vehicles_) v->SetBehaviourPreset(preset_);
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return;
+    if (collide) {
+        layerMatrix_[a] |= 1u << b;
+        layerMatrix_[b] |= 1u << a;
+    } else {
+        layerMatrix_[a] &= ~(1u << b);
+        layerMatrix_[b] &= ~(1u << a);
+    }
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
+    return (layerMatrix_[a] >> b) & 1u;
+}
+
+}  // namespace bd
