@@ -68,7 +68,7 @@ struct WheelParams {
     float radius = 0.34f;       // outer tyre radius
     float width = 0.22f;        // tyre width (along X)
     float rimRadius = 0.22f;    // radius where the tyre meets the rim
-    int segments = 24;          // around the axle
+    int segments = 16;          // around the axle
     RimStyle rim = RimStyle::FiveSpoke;
     int spokes = 0;             // 0 = the style's default count
 };

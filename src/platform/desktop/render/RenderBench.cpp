@@ -326,6 +326,9 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         Renderer renderer;
         renderer.SetQualityLevel(o.quality);
         renderer.SetMultisampleCount(o.samples);
+        renderer.SetProfiling(o.profile);
+        std::vector<RenderStats> phases;
+        std::vector<double> swaps;
         // Late-afternoon sun behind the camera's start, so shadows fall towards it.
         renderer.Environment().sun.direction = {-0.55f, -0.75f, -0.2f};
         BenchScene scene;
@@ -375,8 +378,13 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
                 }
                 if (!o.screenshotPath.empty()) WritePng(o.screenshotPath, size.x, size.y, px);
             }
+            auto beforeSwap = Clock::now();
             window->Swap();
             auto now = Clock::now();
+            if (f >= o.warmupFrames && o.profile) {
+                phases.push_back(renderer.Stats());
+                swaps.push_back(std::chrono::duration<double, std::milli>(now - beforeSwap).count());
+            }
             if (f >= o.warmupFrames) {
                 r.frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
             }
@@ -384,6 +392,21 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         }
         r.drawItems = static_cast<int>(scene.items.size());
         r.lastStats = renderer.Stats();
+        if (!phases.empty()) {
+            auto med = [&](auto get) {
+                std::vector<double> v;
+                for (const auto& p : phases) v.push_back(get(p));
+                std::sort(v.begin(), v.end());
+                return v[v.size() / 2];
+            };
+            r.phaseMedians.cpuMs = med([](const RenderStats& p) { return p.cpuMs; });
+            r.phaseMedians.shadowMs = med([](const RenderStats& p) { return p.shadowMs; });
+            r.phaseMedians.sceneMs = med([](const RenderStats& p) { return p.sceneMs; });
+            r.phaseMedians.fxMs = med([](const RenderStats& p) { return p.fxMs; });
+            r.phaseMedians.compositeMs = med([](const RenderStats& p) { return p.compositeMs; });
+            std::sort(swaps.begin(), swaps.end());
+            r.swapMedianMs = swaps[swaps.size() / 2];
+        }
     }
     r.frames = static_cast<int>(r.frameMs.size());
     if (!r.frameMs.empty()) {

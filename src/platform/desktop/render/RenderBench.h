@@ -23,6 +23,7 @@ struct RenderBenchOptions {
     bool colorGrading = true;
     bool fx = true;          // trails and particles
     int vsync = 0;
+    bool profile = false;    // per-phase times (slower: glFinish between phases)
     std::string screenshotPath;  // when set, the last frame is written there as PNG
 };
 
@@ -38,6 +39,8 @@ struct RenderBenchResult {
     double meanMs = 0.0;
     std::vector<double> frameMs;  // per measured frame, wall time start to start (incl. swap)
     RenderStats lastStats;
+    RenderStats phaseMedians;     // with `profile`: median of each phase time over the frames
+    double swapMedianMs = 0.0;    // with `profile`: median time in Swap
     bool flatImage = true;        // the last frame was a single colour
     int width = 0;
     int height = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -26,7 +28,9 @@ constexpr int kQualityCount = static_cast<int>(std::size(kQualityLevels));
 
 // ---- shaders ----
 
-const char* kLitVs = R"(#version 330 core
+// The lit shader is built in variants (shadow taps 0/1/4, textured or not) rather than
+// branching on uniforms: llvmpipe runs every instruction of a shader for every pixel.
+const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -52,14 +56,13 @@ void main() {
 }
 )";
 
-const char* kLitFs = R"(#version 330 core
+const char* kLitFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec3 vLight;
 uniform vec4 uBaseColor;
 uniform sampler2D uTex;
-uniform int uHasTex;
 uniform float uMetallic;
 uniform float uSmoothness;
 uniform vec3 uEmission;
@@ -69,29 +72,37 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadow;
-uniform int uShadowTaps;
 uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
 float ShadowFactor() {
-    if (uShadowTaps == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     vec3 p = vLight;
-    if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
-    if (uShadowTaps == 1) return texture(uShadow, p);
+    // Outside the map (beyond the shadow distance) is lit; the compare clamps at the edges.
+    p.z = min(p.z, 1.0);
+#if SHADOW_TAPS == 1
+    return texture(uShadow, p);
+#else
     float o = uShadowTexel * 0.75;
     float s = texture(uShadow, p + vec3(-o, -o, 0.0));
     s += texture(uShadow, p + vec3(o, -o, 0.0));
     s += texture(uShadow, p + vec3(-o, o, 0.0));
     s += texture(uShadow, p + vec3(o, o, 0.0));
     return s * 0.25;
+#endif
+#endif
 }
 
 void main() {
     vec4 albedo = uBaseColor;
-    if (uHasTex != 0) albedo *= texture(uTex, vUv);
-    vec3 base = pow(albedo.rgb, vec3(2.2));  // colours are given in display values
+#if HAS_TEX
+    albedo *= texture(uTex, vUv);
+#endif
+    vec3 base = albedo.rgb * albedo.rgb;  // display values to (about) linear: gamma 2
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 l = -uLightDir;
     vec3 toEye = uCameraPos - vWorld;
@@ -108,7 +119,7 @@ void main() {
     vec3 c = diffuse * hemi + (diffuse * ndl + specColor * spec * uSmoothness) * uLightColor * shadow;
     c += specColor * hemi * (0.3 + 0.7 * uSmoothness) * uMetallic;  // a fake sky reflection
     c += uEmission;
-    c = pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2));
+    c = sqrt(clamp(c, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * dist);
     fragColor = vec4(mix(c, uFogColor, fog), albedo.a);
 }
@@ -230,12 +241,46 @@ int RoundSamples(int s) {
 }  // namespace
 
 struct Renderer::Impl {
-    GlProgram lit, depth, fx, post;
+    GlProgram depth, fx, post;
     struct LitLoc {
         GLint model, viewProj, normalMat, lightViewProj, uvScale, normalOffset, baseColor, tex,
-            hasTex, metallic, smoothness, emission, lightDir, lightColor, ambientSky,
-            ambientGround, cameraPos, shadow, shadowTaps, shadowTexel, fogColor, fogDensity;
-    } litLoc{};
+            metallic, smoothness, emission, lightDir, lightColor, ambientSky, ambientGround,
+            cameraPos, shadow, shadowTexel, fogColor, fogDensity;
+    };
+    struct LitVariant {
+        GlProgram program;
+        LitLoc loc{};
+        int stamp = -1;  // the camera pass whose per-pass uniforms it holds
+    };
+    // Index: taps (0, 1, 4 -> 0, 1, 2) * 2 + textured.
+    std::array<std::unique_ptr<LitVariant>, 6> lit;
+    int passStamp = 0;
+
+    static int VariantIndex(int taps, bool textured) {
+        return (taps == 0 ? 0 : taps == 1 ? 1 : 2) * 2 + (textured ? 1 : 0);
+    }
+
+    LitVariant& Lit(int index) {
+        auto& v = lit[static_cast<std::size_t>(index)];
+        if (!v) {
+            int taps = index / 2 == 0 ? 0 : index / 2 == 1 ? 1 : 4;
+            std::string head = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(taps) +
+                               "\n#define HAS_TEX " + std::to_string(index % 2) + "\n";
+            std::string vs = head + kLitVs;
+            std::string fs = head + kLitFs;
+            v = std::make_unique<LitVariant>();
+            v->program = GlProgram(vs.c_str(), fs.c_str(), "lit");
+            GLuint p = v->program.Id();
+            auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
+            v->loc = {u("uModel"),       u("uViewProj"),     u("uNormalMat"),  u("uLightViewProj"),
+                      u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
+                      u("uMetallic"),    u("uSmoothness"),   u("uEmission"),   u("uLightDir"),
+                      u("uLightColor"),  u("uAmbientSky"),   u("uAmbientGround"),
+                      u("uCameraPos"),   u("uShadow"),       u("uShadowTexel"), u("uFogColor"),
+                      u("uFogDensity")};
+        }
+        return *v;
+    }
     GLint depthMvp = -1;
     GLint fxViewProj = -1, fxRound = -1;
     struct PostLoc {
@@ -263,22 +308,17 @@ struct Renderer::Impl {
     struct Sorted {
         const DrawItem* item;
         float key;
+        int variant;
     };
     std::vector<Sorted> opaque, transparent;
 
     Impl()
-        : lit(kLitVs, kLitFs, "lit"),
-          depth(kDepthVs, kDepthFs, "shadow depth"),
+        : depth(kDepthVs, kDepthFs, "shadow depth"),
           fx(kFxVs, kFxFs, "fx"),
           post(kPostVs, kPostFs, "colour grading") {
-        GLuint p = lit.Id();
-        auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
-        litLoc = {u("uModel"),       u("uViewProj"),     u("uNormalMat"),  u("uLightViewProj"),
-                  u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
-                  u("uHasTex"),      u("uMetallic"),     u("uSmoothness"), u("uEmission"),
-                  u("uLightDir"),    u("uLightColor"),   u("uAmbientSky"), u("uAmbientGround"),
-                  u("uCameraPos"),   u("uShadow"),       u("uShadowTaps"), u("uShadowTexel"),
-                  u("uFogColor"),    u("uFogDensity")};
+        // Build the common variants now so a shader error shows at construction.
+        Lit(VariantIndex(0, false));
+        Lit(VariantIndex(4, false));
         depthMvp = depth.Uniform("uMvp");
         fxViewProj = fx.Uniform("uViewProj");
         fxRound = fx.Uniform("uRound");
@@ -397,12 +437,16 @@ struct Renderer::Impl {
         shadowSize = size;
         glGenTextures(1, &shadowTex);
         glBindTexture(GL_TEXTURE_2D, shadowTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        // 16 bits: ample for an orthographic (linear) depth range of a few hundred metres, and
+        // half the bytes to clear and read on a software rasteriser.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map: lit
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &shadowFbo);
@@ -489,6 +533,14 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     const Frustum viewFrustum = FrustumOf(viewProj);
     const glm::vec3 lightDir = glm::normalize(env_.sun.direction);
     const QualityLevel& q = QualityLevelAt(quality_);
+    auto last = std::chrono::steady_clock::now();
+    auto Mark = [&](double* slot) {
+        if (!profiling_) return;
+        glFinish();
+        auto now = std::chrono::steady_clock::now();
+        *slot += std::chrono::duration<double, std::milli>(now - last).count();
+        last = now;
+    };
 
     // Common state (other layers, such as ImGui, change it between frames).
     glDisable(GL_BLEND);
@@ -502,6 +554,8 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     glFrontFace(GL_CCW);
 
     // Sort visible items: opaque front to back (fewer shaded pixels), blended back to front.
+    const bool shadows = q.shadows && q.shadowMapSize > 0;
+    const int taps = shadows ? q.shadowTaps : 0;
     m.opaque.clear();
     m.transparent.clear();
     for (const DrawItem& it : items) {
@@ -513,18 +567,22 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         }
         float d = glm::dot(glm::vec3(s) - camPos, glm::vec3(-invView[2]));
         bool blended = it.material && it.material->baseColor.a < 0.999f;
-        (blended ? m.transparent : m.opaque).push_back({&it, d});
+        int variant = Impl::VariantIndex(it.receiveShadow ? taps : 0,
+                                         it.material && it.material->texture);
+        (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
-    std::sort(m.opaque.begin(), m.opaque.end(),
-              [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key < b.key; });
+    // Opaque: grouped by shader variant, then front to back (fewer shaded pixels).
+    std::sort(m.opaque.begin(), m.opaque.end(), [](const Impl::Sorted& a, const Impl::Sorted& b) {
+        return a.variant != b.variant ? a.variant < b.variant : a.key < b.key;
+    });
     std::sort(m.transparent.begin(), m.transparent.end(),
               [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key > b.key; });
+    Mark(&stats_.cpuMs);
 
     // ---- shadow pass ----
     glm::mat4 lightViewProj(1.0f);
     float shadowTexel = 0.0f;
     float normalOffset = 0.0f;
-    const bool shadows = q.shadows && q.shadowMapSize > 0;
     if (shadows) {
         m.EnsureShadow(q.shadowMapSize);
         // Fit a sphere round the camera frustum slice that gets shadows.
@@ -568,11 +626,18 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         glClear(GL_DEPTH_BUFFER_BIT);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
-        glDisable(GL_CULL_FACE);  // open meshes (planes, glass) cast from both sides
+        // Back faces are culled here too (half the triangles never reach llvmpipe's setup);
+        // double-sided materials cast from both sides.
+        bool shadowCull = true;
         m.depth.Use();
         for (const DrawItem& it : items) {
             if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
             if (it.material && it.material->baseColor.a < 0.5f) continue;
+            bool wantCull = !(it.material && it.material->doubleSided);
+            if (wantCull != shadowCull) {
+                shadowCull = wantCull;
+                shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            }
             glm::vec4 s = WorldSphere(*it.mesh, it.model);
             if (SphereOutside(lightFrustum, glm::vec3(s), s.w)) continue;
             glm::mat4 mvp = lightViewProj * it.model;
@@ -582,6 +647,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
+        Mark(&stats_.shadowMs);
     }
 
     // ---- main pass into the offscreen target ----
@@ -592,58 +658,55 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     glClearColor(env_.skyColor.r, env_.skyColor.g, env_.skyColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const auto& L = m.litLoc;
-    m.lit.Use();
-    glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-    glUniform1f(L.normalOffset, normalOffset);
-    glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
-    glm::vec3 lightColor = env_.sun.color * env_.sun.intensity;
-    glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
-    glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
-    glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
-    glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
-    glUniform1f(L.fogDensity, env_.fogDensity);
-    glUniform1i(L.tex, 0);
-    glUniform1i(L.shadow, 1);
-    glUniform1f(L.shadowTexel, shadowTexel);
+    const glm::vec3 lightColor = env_.sun.color * env_.sun.intensity;
+    const int stamp = ++m.passStamp;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? m.shadowTex : 0);
     glActiveTexture(GL_TEXTURE0);
-    const int taps = shadows ? q.shadowTaps : 0;
 
     static const Material kDefaultMaterial{};
+    Impl::LitVariant* current = nullptr;
     const Material* lastMat = nullptr;
-    int lastReceive = -1;
     bool cullOn = true;
     auto drawList = [&](const std::vector<Impl::Sorted>& list) {
         for (const auto& s : list) {
             const DrawItem& it = *s.item;
             const Material* mat = it.material ? it.material : &kDefaultMaterial;
+            Impl::LitVariant& v = m.Lit(s.variant);
+            const Impl::LitLoc& L = v.loc;
+            if (&v != current) {
+                v.program.Use();
+                current = &v;
+                lastMat = nullptr;
+                if (v.stamp != stamp) {
+                    v.stamp = stamp;
+                    glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                    glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+                    glUniform1f(L.normalOffset, normalOffset);
+                    glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
+                    glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
+                    glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
+                    glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
+                    glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
+                    glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
+                    glUniform1f(L.fogDensity, env_.fogDensity);
+                    glUniform1i(L.tex, 0);
+                    glUniform1i(L.shadow, 1);
+                    glUniform1f(L.shadowTexel, shadowTexel);
+                }
+            }
             if (mat != lastMat) {
                 glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
                 glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
                 glUniform1f(L.metallic, mat->metallic);
                 glUniform1f(L.smoothness, mat->smoothness);
                 glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
-                if (mat->texture) {
-                    glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
-                    glUniform1i(L.hasTex, 1);
-                } else {
-                    glBindTexture(GL_TEXTURE_2D, m.whiteTex);
-                    glUniform1i(L.hasTex, 0);
-                }
+                if (mat->texture) glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
                 if (mat->doubleSided == cullOn) {
                     cullOn = !mat->doubleSided;
                     cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
                 }
                 lastMat = mat;
-            }
-            int receive = it.receiveShadow ? taps : 0;
-            if (receive != lastReceive) {
-                glUniform1i(L.shadowTaps, receive);
-                lastReceive = receive;
             }
             glUniformMatrix4fv(L.model, 1, GL_FALSE, glm::value_ptr(it.model));
             glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
@@ -663,6 +726,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         glDisable(GL_BLEND);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
+    Mark(&stats_.sceneMs);
 
     // ---- trails and particles ----
     if (!fxList.trails.empty() || !fxList.particles.empty()) {
@@ -698,6 +762,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         glEnable(GL_CULL_FACE);
     }
     glBindVertexArray(0);
+    Mark(&stats_.fxMs);
 
     // ---- to the window: straight copy, or through colour grading ----
     glDisable(GL_SCISSOR_TEST);
@@ -741,6 +806,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glUseProgram(0);
+    Mark(&stats_.compositeMs);
 }
 
 }  // namespace bd

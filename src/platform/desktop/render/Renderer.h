@@ -80,6 +80,12 @@ struct RenderStats {
     int culled = 0;         // items outside the view frustum
     long triangles = 0;     // main-pass triangles
     int fxVertices = 0;
+    // Filled only while profiling (each phase ends with glFinish, so frames get slower):
+    double cpuMs = 0.0;        // culling and sorting
+    double shadowMs = 0.0;     // shadow map
+    double sceneMs = 0.0;      // meshes
+    double fxMs = 0.0;         // trails and particles
+    double compositeMs = 0.0;  // copy or colour grading to the window
 };
 
 // Draws lists of meshes for cameras into an offscreen framebuffer (multisampled when asked),
@@ -126,6 +132,8 @@ public:
     glm::mat4 Projection(const Camera& camera) const;
     glm::ivec4 ViewportPixels(const Camera& camera) const;
     const RenderStats& Stats() const { return stats_; }
+    // Times each phase (see RenderStats); for benchmarks and a debug overlay.
+    void SetProfiling(bool on) { profiling_ = on; }
     glm::ivec2 TargetSize() const { return size_; }
 
 private:
@@ -136,6 +144,7 @@ private:
     glm::ivec2 size_{0};
     int quality_ = 0;
     int samples_ = 0;
+    bool profiling_ = false;
 };
 
 }  // namespace bd
