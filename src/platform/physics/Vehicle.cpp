@@ -246,9 +246,12 @@ void Vehicle::Step(float dt) {
     const float steer = canDrive_ ? steer_ : 0.f;
     const bool handBrake = canDrive_ && handBrake_;
     if (body->getActivationState() == ISLAND_SLEEPING) {
-        bool wake =
-            throttle != 0.f || (direct_ && std::any_of(directDrive_.begin(), directDrive_.end(),
-                                                       [](float f) { return f != 0.f; }));
+        // A parked car sleeps until something moves it or the driver does something.
+        bool wake = throttle != 0.f || std::fabs(steer * MaxSteerAt(0.f) - steerAngle_) > 1e-4f;
+        if (direct_) {
+            for (std::size_t i = 0; i < wheels_.size(); ++i)
+                wake = wake || directDrive_[i] != 0.f || directSteer_[i] != state_[i].steerAngle;
+        }
         if (!wake) return;
         body->activate(true);
     }
@@ -293,7 +296,8 @@ void Vehicle::Step(float dt) {
     }
 
     // Pass 1: rays and suspension loads.
-    std::vector<WheelWork> work(n);
+    thread_local std::vector<WheelWork> work;  // reused: no allocation per step
+    work.assign(n, WheelWork{});
     int grounded = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const WheelDesc& w = wheels_[i];

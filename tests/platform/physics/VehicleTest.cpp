@@ -11,7 +11,7 @@ namespace {
 constexpr float kDt = 1.f / 60.f;
 constexpr float kSkid = 0.14f;  // drift scoring's sliding threshold (Part 4.5)
 
-struct CarFixture : ::testing::Test {
+struct PhysicsCar : ::testing::Test {
     PhysicsWorld world;
     int groundTag = 0;
     VehicleHandle car;
@@ -42,7 +42,7 @@ struct CarFixture : ::testing::Test {
     }
 };
 
-TEST_F(CarFixture, RestsOnItsWheels) {
+TEST_F(PhysicsCar, RestsOnItsWheels) {
     for (std::size_t i = 0; i < v->WheelCount(); ++i) {
         EXPECT_TRUE(v->Wheel(i).grounded) << i;
         EXPECT_EQ(v->Wheel(i).groundUser, &groundTag);
@@ -52,7 +52,7 @@ TEST_F(CarFixture, RestsOnItsWheels) {
     EXPECT_LT(v->SpeedKmh(), 0.5f);
 }
 
-TEST_F(CarFixture, DrivesForwardAndSpeedRises) {
+TEST_F(PhysicsCar, DrivesForwardAndSpeedRises) {
     float last = v->SpeedKmh();
     glm::vec3 start = v->Position();
     for (int second = 0; second < 5; ++second) {
@@ -67,7 +67,7 @@ TEST_F(CarFixture, DrivesForwardAndSpeedRises) {
     EXPECT_NEAR(v->SpeedKmh(), v->ForwardSpeed() * 3.6f, 1e-3f);
 }
 
-TEST(VehicleTopSpeed, StaysNearTheSpecMaximum) {
+TEST(PhysicsVehicleTopSpeed, StaysNearTheSpecMaximum) {
     PhysicsWorld w;
     test::AddMeshGround(w, 2000.f, 80);
     Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, -1900}, glm::quat(1, 0, 0, 0)));
@@ -80,7 +80,7 @@ TEST(VehicleTopSpeed, StaysNearTheSpecMaximum) {
     EXPECT_LE(c->SpeedKmh(), VehicleSpec{}.maxSpeedKmh + 1.f);
 }
 
-TEST_F(CarFixture, StraightDrivingStaysBelowTheSkidThreshold) {
+TEST_F(PhysicsCar, StraightDrivingStaysBelowTheSkidThreshold) {
     auto [front, rear] = Hold(1.f, 0.f, false, 8.f);  // full throttle from standstill
     EXPECT_LT(front, kSkid);
     EXPECT_LT(rear, kSkid);
@@ -90,14 +90,63 @@ TEST_F(CarFixture, StraightDrivingStaysBelowTheSkidThreshold) {
     EXPECT_LT(std::max(front3, rear3), kSkid);
 }
 
-TEST_F(CarFixture, GentleCorneringStaysBelowTheSkidThreshold) {
+TEST(PhysicsVehicleStraight, WavyRoadAndAnyHeadingStayBelowTheSkidThreshold) {
+    // A road with gentle bumps, the car heading 30 degrees off the axes.
+    PhysicsWorld w;
+    std::vector<glm::vec3> verts;
+    std::vector<std::uint32_t> idx;
+    const int cells = 200;
+    const float half = 500.f, step = 2.f * half / cells;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) {
+            float px = -half + x * step, pz = -half + z * step;
+            verts.emplace_back(px, 0.06f * std::sin(px * 0.9f) * std::cos(pz * 0.7f), pz);
+        }
+    }
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            std::uint32_t i0 = z * (cells + 1) + x, i1 = i0 + 1, i2 = i0 + cells + 1, i3 = i2 + 1;
+            idx.insert(idx.end(), {i0, i2, i1, i1, i2, i3});
+        }
+    }
+    RigidBodyDesc g;
+    g.mass = 0.f;
+    g.collider = ColliderDesc::Mesh(std::move(verts), std::move(idx));
+    w.CreateBody(g);
+    glm::quat heading = glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0));
+    Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {-150, 0.1f, -250}, heading));
+    float worst = 0.f;
+    for (int f = 0; f < 60 * 12; ++f) {
+        c->SetInputs(f < 60 * 9 ? 1.f : -1.f, 0.f, false);
+        w.Simulate(kDt);
+        if (f < 30) continue;  // landing
+        for (std::size_t i = 0; i < 4; ++i)
+            worst = std::max(worst, std::fabs(c->Wheel(i).sidewaysSlip));
+    }
+    EXPECT_GT(c->Position().x, -50.f);  // it went somewhere, along its heading
+    EXPECT_LT(worst, kSkid);
+}
+
+TEST_F(PhysicsCar, ParkedCarSleepsAndWakesOnInput) {
+    test::Run(world, 4.f);
+    EXPECT_TRUE(v->ChassisBody()->IsSleeping());
+    glm::vec3 p = v->Position();
+    test::Run(world, 1.f);
+    EXPECT_EQ(v->Position(), p);
+    EXPECT_TRUE(v->Wheel(0).grounded);
+    Hold(1.f, 0.f, false, 1.f);
+    EXPECT_FALSE(v->ChassisBody()->IsSleeping());
+    EXPECT_GT(v->SpeedKmh(), 5.f);
+}
+
+TEST_F(PhysicsCar, GentleCorneringStaysBelowTheSkidThreshold) {
     v->SetSpeedAlongHeading(50.f);
     auto [front, rear] = Hold(0.3f, 0.15f, false, 4.f);
     EXPECT_LT(front, kSkid);
     EXPECT_LT(rear, kSkid);
 }
 
-TEST_F(CarFixture, HandBrakeAtSpeedSlidesTheRear) {
+TEST_F(PhysicsCar, HandBrakeAtSpeedSlidesTheRear) {
     v->SetSpeedAlongHeading(80.f);
     // The same small steering input with and without the hand brake.
     auto [frontNo, rearNo] = Hold(0.f, 0.25f, false, 0.7f);
@@ -132,7 +181,7 @@ TEST_F(CarFixture, HandBrakeAtSpeedSlidesTheRear) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_LT(std::fabs(c->Wheel(i).sidewaysSlip), 0.02f);
 }
 
-TEST_F(CarFixture, HandBrakeStraightStopsTheCarInLine) {
+TEST_F(PhysicsCar, HandBrakeStraightStopsTheCarInLine) {
     v->SetSpeedAlongHeading(60.f);
     float yaw0 = std::atan2(v->Forward().x, v->Forward().z);
     Hold(0.f, 0.f, true, 6.f);
@@ -140,7 +189,7 @@ TEST_F(CarFixture, HandBrakeStraightStopsTheCarInLine) {
     EXPECT_NEAR(std::atan2(v->Forward().x, v->Forward().z), yaw0, 0.01f);
 }
 
-TEST_F(CarFixture, HardSteeringAtSpeedSlides) {
+TEST_F(PhysicsCar, HardSteeringAtSpeedSlides) {
     v->SetSpeedAlongHeading(70.f);
     auto [front, rear] = Hold(0.5f, 1.f, false, 1.5f);
     EXPECT_GT(std::max(front, rear), kSkid);
@@ -151,14 +200,14 @@ TEST_F(CarFixture, HardSteeringAtSpeedSlides) {
     EXPECT_GT(v->Forward().x, 0.2f);
 }
 
-TEST_F(CarFixture, SteeringLeftTurnsLeft) {
+TEST_F(PhysicsCar, SteeringLeftTurnsLeft) {
     v->SetSpeedAlongHeading(30.f);
     Hold(0.3f, -1.f, false, 1.5f);
     EXPECT_LT(v->Position().x, -1.f);
     EXPECT_LT(v->Wheel(0).steerAngle, 0.f);
 }
 
-TEST_F(CarFixture, AckermannTurnsTheInnerWheelMore) {
+TEST_F(PhysicsCar, AckermannTurnsTheInnerWheelMore) {
     Hold(0.2f, 1.f, false, 1.f);  // slow, full lock to the right: the right wheel is inside
     EXPECT_GT(v->Wheel(1).steerAngle, v->Wheel(0).steerAngle);
     EXPECT_GT(v->Wheel(0).steerAngle, 0.3f);
@@ -167,7 +216,7 @@ TEST_F(CarFixture, AckermannTurnsTheInnerWheelMore) {
     EXPECT_LT(std::max(front, rear), kSkid);
 }
 
-TEST_F(CarFixture, EngineOffGivesNoAcceleration) {
+TEST_F(PhysicsCar, EngineOffGivesNoAcceleration) {
     v->SetEngineOn(false);
     EXPECT_FALSE(v->EngineOn());
     Hold(1.f, 0.f, false, 3.f);
@@ -186,7 +235,7 @@ TEST_F(CarFixture, EngineOffGivesNoAcceleration) {
     EXPECT_GT(v->SpeedKmh(), before);
 }
 
-TEST_F(CarFixture, CanDriveFalseIgnoresInputs) {
+TEST_F(PhysicsCar, CanDriveFalseIgnoresInputs) {
     v->SetCanDrive(false);
     Hold(1.f, 1.f, true, 2.f);
     EXPECT_LT(v->SpeedKmh(), 0.5f);
@@ -197,7 +246,7 @@ TEST_F(CarFixture, CanDriveFalseIgnoresInputs) {
     EXPECT_GT(v->SpeedKmh(), 10.f);
 }
 
-TEST_F(CarFixture, NegativeThrottleBrakesThenReverses) {
+TEST_F(PhysicsCar, NegativeThrottleBrakesThenReverses) {
     v->SetSpeedAlongHeading(50.f);
     Hold(-1.f, 0.f, false, 1.f);
     EXPECT_LT(v->SpeedKmh(), 30.f);
@@ -209,7 +258,7 @@ TEST_F(CarFixture, NegativeThrottleBrakesThenReverses) {
     EXPECT_NEAR(v->SpeedKmh(), -v->ForwardSpeed() * 3.6f, 1e-3f);
 }
 
-TEST_F(CarFixture, SetSpeedAlongHeading) {
+TEST_F(PhysicsCar, SetSpeedAlongHeading) {
     glm::quat yaw90 = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
     v->Teleport({10.f, 0.f, 10.f}, yaw90);
     v->SetSpeedAlongHeading(72.f);
@@ -220,7 +269,7 @@ TEST_F(CarFixture, SetSpeedAlongHeading) {
     EXPECT_NEAR(v->ForwardSpeed(), -5.f, 0.01f);
 }
 
-TEST_F(CarFixture, DriftPresetHasLessRearGrip) {
+TEST_F(PhysicsCar, DriftPresetHasLessRearGrip) {
     auto manoeuvre = [](int preset) {
         PhysicsWorld w;
         test::AddMeshGround(w, 600.f, 60);
@@ -244,7 +293,7 @@ TEST_F(CarFixture, DriftPresetHasLessRearGrip) {
     EXPECT_GT(drift, kSkid);
 }
 
-TEST_F(CarFixture, SportPresetIsFaster) {
+TEST_F(PhysicsCar, SportPresetIsFaster) {
     auto speedAfter = [](int preset) {
         PhysicsWorld w;
         test::AddMeshGround(w, 600.f, 60);
@@ -259,7 +308,7 @@ TEST_F(CarFixture, SportPresetIsFaster) {
     EXPECT_GT(speedAfter(1), speedAfter(0) + 5.f);
 }
 
-TEST_F(CarFixture, UnknownPresetFallsBackToNormal) {
+TEST_F(PhysicsCar, UnknownPresetFallsBackToNormal) {
     world.SetBehaviourPreset(2);
     EXPECT_EQ(world.BehaviourPreset(), 2);
     EXPECT_EQ(v->BehaviourPresetIndex(), 2);
@@ -275,7 +324,7 @@ TEST_F(CarFixture, UnknownPresetFallsBackToNormal) {
     EXPECT_GT(v->SpeedKmh(), 5.f);
 }
 
-TEST(VehicleControlSettings, Numbers) {
+TEST(PhysicsVehicleSettings, Numbers) {
     VehicleControlSettings s;
     EXPECT_TRUE(s.SetBehaviourPreset(2));
     EXPECT_EQ(s.behaviourPreset, 2);
@@ -293,7 +342,7 @@ TEST(VehicleControlSettings, Numbers) {
     EXPECT_EQ(s.mobileScheme, MobileScheme::SteeringWheel);
 }
 
-TEST(VehicleDeterminism, SameInputsSamePose) {
+TEST(PhysicsVehicleDeterminism, SameInputsSamePose) {
     auto run = []() {
         PhysicsWorld w;
         test::AddMeshGround(w, 600.f, 60);
@@ -319,7 +368,7 @@ TEST(VehicleDeterminism, SameInputsSamePose) {
     EXPECT_EQ(a.second.w, b.second.w);
 }
 
-TEST_F(CarFixture, WheelPosesFollowTheCar) {
+TEST_F(PhysicsCar, WheelPosesFollowTheCar) {
     v->SetSpeedAlongHeading(36.f);
     Hold(0.5f, 0.5f, false, 0.5f);
     for (std::size_t i = 0; i < v->WheelCount(); ++i) {
@@ -346,7 +395,7 @@ TEST_F(CarFixture, WheelPosesFollowTheCar) {
     EXPECT_LT(glm::length(a - b), 0.2f);
 }
 
-TEST_F(CarFixture, WheelsLeaveTheGroundWhenLifted) {
+TEST_F(PhysicsCar, WheelsLeaveTheGroundWhenLifted) {
     v->Teleport({0.f, 5.f, 0.f}, glm::quat(1, 0, 0, 0));
     world.Simulate(kDt);
     for (std::size_t i = 0; i < v->WheelCount(); ++i) {
@@ -359,7 +408,7 @@ TEST_F(CarFixture, WheelsLeaveTheGroundWhenLifted) {
     EXPECT_NEAR(v->Position().y, 0.f, 0.05f);  // landed and settled
 }
 
-TEST_F(CarFixture, DirectWheelControl) {
+TEST_F(PhysicsCar, DirectWheelControl) {
     v->SetDirectWheelControl(true);
     v->SetThrottle(1.f);  // ignored in direct mode
     for (std::size_t i = 0; i < 4; ++i) v->SetWheelDrive(i, 1000.f);
@@ -377,7 +426,7 @@ TEST_F(CarFixture, DirectWheelControl) {
     EXPECT_LT(v->SpeedKmh(), 0.5f);
 }
 
-TEST(VehicleWorld, DestroyVehicleAndChassis) {
+TEST(PhysicsVehicleWorld, DestroyVehicleAndChassis) {
     PhysicsWorld w;
     test::AddMeshGround(w, 100.f, 10);
     VehicleHandle a = w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0));
@@ -394,7 +443,7 @@ TEST(VehicleWorld, DestroyVehicleAndChassis) {
     test::Run(w, 0.5f);
 }
 
-TEST(VehicleSpecLayout, FourWheels) {
+TEST(PhysicsVehicleSpec, FourWheels) {
     VehicleSpec s;
     s.drive = DriveLayout::Front;
     auto wheels = BuildFourWheels(s);
@@ -410,7 +459,7 @@ TEST(VehicleSpecLayout, FourWheels) {
     for (const auto& w : BuildFourWheels(s)) EXPECT_TRUE(w.driven);
 }
 
-TEST(VehicleSpecLayout, FrontDriveAndAllWheelDriveCarsDrive) {
+TEST(PhysicsVehicleSpec, FrontDriveAndAllWheelDriveCarsDrive) {
     for (DriveLayout d : {DriveLayout::Front, DriveLayout::All}) {
         PhysicsWorld w;
         test::AddMeshGround(w, 300.f, 30);
@@ -425,7 +474,7 @@ TEST(VehicleSpecLayout, FrontDriveAndAllWheelDriveCarsDrive) {
     }
 }
 
-TEST(VehicleTrailer, HitchPullsATrailer) {
+TEST(PhysicsVehicleTrailer, HitchPullsATrailer) {
     PhysicsWorld w;
     test::AddMeshGround(w, 400.f, 40);
     Vehicle* car = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
