@@ -1,0 +1,62 @@
+#include "content/CarCatalog.h"
+
+#include <array>
+
+namespace bd {
+namespace {
+
+// clang-format off
+constexpr std::array<CarInfo, kCatalogCarCount> kCars{{
+    // name            price  pow acc han  colour                  mass  force  vmax  brake  grip  len   wid   hgt   wheel wbase
+    {"Bay Pebble",         0,  1,  1,  2, {0.85f, 0.85f, 0.80f},  980, 3800, 150,  8500, 0.95f, 3.70f, 1.66f, 1.50f, 0.30f, 2.40f},
+    {"Harbour Hatch",   1000,  2,  2,  2, {0.20f, 0.45f, 0.80f}, 1040, 4300, 160,  9000, 0.97f, 3.85f, 1.70f, 1.48f, 0.31f, 2.46f},
+    {"Pier Runner",     2000,  2,  3,  3, {0.80f, 0.20f, 0.15f}, 1080, 4800, 170,  9500, 1.00f, 3.95f, 1.72f, 1.45f, 0.31f, 2.50f},
+    {"Sandpiper",       3000,  3,  3,  4, {0.90f, 0.75f, 0.30f}, 1120, 5300, 180, 10000, 1.02f, 4.05f, 1.74f, 1.42f, 0.32f, 2.55f},
+    {"Tern Coupe",      4000,  4,  4,  4, {0.95f, 0.95f, 0.95f}, 1160, 5900, 190, 10500, 1.05f, 4.15f, 1.76f, 1.38f, 0.32f, 2.58f},
+    {"Tidewater",       5000,  4,  5,  5, {0.10f, 0.55f, 0.55f}, 1200, 6400, 200, 11000, 1.07f, 4.25f, 1.78f, 1.36f, 0.33f, 2.62f},
+    {"Saltwind",        6000,  5,  5,  6, {0.55f, 0.60f, 0.65f}, 1240, 7000, 210, 11500, 1.10f, 4.30f, 1.80f, 1.34f, 0.33f, 2.65f},
+    {"Breakwater R",    8000,  6,  6,  6, {0.10f, 0.10f, 0.12f}, 1280, 7700, 225, 12000, 1.13f, 4.40f, 1.83f, 1.32f, 0.34f, 2.68f},
+    {"Lighthouse GT",  10000,  7,  6,  7, {0.95f, 0.45f, 0.05f}, 1320, 8400, 240, 12500, 1.16f, 4.45f, 1.86f, 1.30f, 0.34f, 2.70f},
+    {"Squall",         12000,  7,  7,  7, {0.35f, 0.25f, 0.60f}, 1340, 8900, 250, 13000, 1.18f, 4.50f, 1.88f, 1.28f, 0.34f, 2.72f},
+    {"Rip Current",    14000,  8,  7,  8, {0.00f, 0.35f, 0.75f}, 1360, 9400, 260, 13500, 1.21f, 4.52f, 1.90f, 1.26f, 0.35f, 2.74f},
+    {"Gale Force",     16000,  8,  8,  8, {0.75f, 0.80f, 0.10f}, 1380, 9900, 270, 14000, 1.24f, 4.55f, 1.92f, 1.24f, 0.35f, 2.76f},
+    {"Undertow",       20000,  9,  8,  8, {0.05f, 0.30f, 0.15f}, 1400, 10500, 280, 14500, 1.27f, 4.60f, 1.94f, 1.22f, 0.35f, 2.78f},
+    {"Maelstrom",      30000,  9,  9,  9, {0.60f, 0.05f, 0.10f}, 1430, 11100, 295, 15000, 1.31f, 4.65f, 1.97f, 1.20f, 0.36f, 2.80f},
+    {"Thunderhead",    40000, 10,  9,  9, {0.25f, 0.25f, 0.30f}, 1460, 11700, 310, 15500, 1.35f, 4.70f, 2.00f, 1.18f, 0.36f, 2.82f},
+    {"Abyss",          50000, 10, 10, 10, {0.02f, 0.05f, 0.20f}, 1500, 12400, 325, 16000, 1.40f, 4.75f, 2.03f, 1.15f, 0.36f, 2.85f},
+}};
+// clang-format on
+
+constexpr bool RatingsInRange() {
+    for (const CarInfo& c : kCars)
+        for (std::int32_t r : {c.power, c.acceleration, c.handling})
+            if (r < 1 || r > 10) return false;
+    return true;
+}
+
+// A dearer car is never weaker, slower or less grippy than a cheaper one.
+constexpr bool RisesWithPrice() {
+    for (std::size_t i = 1; i < kCars.size(); ++i) {
+        const CarInfo& a = kCars[i - 1];
+        const CarInfo& b = kCars[i];
+        if (b.price <= a.price || b.power < a.power || b.acceleration < a.acceleration ||
+            b.handling < a.handling || b.engineForceN <= a.engineForceN ||
+            b.maxSpeedKmh <= a.maxSpeedKmh || b.grip <= a.grip)
+            return false;
+    }
+    return true;
+}
+
+static_assert(RatingsInRange(), "car ratings run from 1 to 10");
+static_assert(RisesWithPrice(), "cars get better as they get dearer");
+
+}  // namespace
+
+const CarInfo* FindCar(int number) {
+    if (number < 0 || number >= kCatalogCarCount) return nullptr;
+    return &kCars[static_cast<std::size_t>(number)];
+}
+
+std::span<const CarInfo> AllCars() { return kCars; }
+
+}  // namespace bd

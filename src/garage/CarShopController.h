@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class GameObject;
+class MoneyCounter;
+class T_Cups;
+
+// One offer of the car shop: the car it grants and its two prices.
+struct ShopPosition {
+    std::int32_t car;
+    std::int32_t cups;
+    std::int32_t money;
+};
+
+// The car shop: fifteen positions, each bought once with cups or with money. A purchase owns
+// the car under the garage's key and marks the position sold for good.
+class CarShopController : public Component {
+    BD_COMPONENT(CarShopController)
+  public:
+    static constexpr int kPositions = 15;
+
+    bd::MoneyCounter* MoneyCounter = nullptr;
+    bd::T_Cups* T_Cups = nullptr;
+    GameObject* NoCupsWindow = nullptr;
+    GameObject* NoMoneyWindow = nullptr;
+    GameObject* Lock = nullptr;
+    GameObject* CarShop = nullptr;
+    GameObject* ButtonsDriveTunContr = nullptr;
+    // Entry n - 1 is position n (scripts see them as CarShopPos1 .. CarShopPos15).
+    std::array<GameObject*, kPositions> CarShopPos{};
+    std::int32_t Caropentemp = 0;
+
+    // The offers of positions 1 to 15, in order.
+    static std::span<const ShopPosition> Positions();
+
+    void Start() override;
+    void OpenCarShop();
+    void CloseCarShop();
+    // Buy position 1 to 15; other numbers do nothing.
+    void BuyWithCups(int position);
+    void BuyWithMoney(int position);
+
+    void Describe(Describer& d) override;
+
+  private:
+    void Grant(int position);
+    void CountFirstPosition(bool logCounts);
+};
+
+}  // namespace bd

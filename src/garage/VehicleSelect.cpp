@@ -1,0 +1,220 @@
+#include "garage/VehicleSelect.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/store/ProgressStore.h"
+#include "platform/ui/Text.h"
+#include "progress/MoneyCounter.h"
+
+namespace bd {
+namespace {
+
+constexpr std::int32_t kOwned = 3;
+
+std::string CarKey(std::int32_t car) { return "Car" + std::to_string(car); }
+
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void VehicleSelect::Start() {
+    tMoney = scene().FindObjectOfType<MoneyCounter>(true);
+    ProgressStore& s = store();
+    if (s.ReadInt("FirstRun") != kOwned) {
+        s.WriteInt("Car0", kOwned);
+        s.WriteInt("FirstRun", kOwned);
+        s.WriteInt("CarsOpenedNum", 1);
+        s.WriteInt("CarChoose", 0);
+    }
+    ID = s.ReadInt("CarID", 0);
+    // A stored number with no car behind it would leave the stand empty and the price unknown:
+    // start from the first car instead and store that choice.
+    if (!HasPrice(ID)) {
+        ID = 0;
+        s.WriteInt("CarID", ID);
+    }
+    ShowStoredCar();
+    if (tMoney) tMoney->RefreshDisplay();
+    ShowOwnership();
+    ShowPrice();
+}
+
+void VehicleSelect::LateUpdate() {
+    // After the arrows came back, the end of the row has only the arrow that leads back.
+    if (ID == kLastCar)
+        Show(NextArrow, false);
+    else if (ID == 0)
+        Show(PrevArrow, false);
+}
+
+void VehicleSelect::NextCar() {
+    if (ID <= kLastCar - 1) {
+        ID = ID + 1;
+        store().WriteInt("CarID", ID);
+        Show(NoCoins, false);
+        DeActivateArrows();
+        scene().Destroy(scene().FindWithTag("Player"));
+        ID = store().ReadInt("CarID");
+        ShowStoredCar();
+        LockArrowsForASecond();
+        ShowOwnership();
+        if (ID == kLastCar) Show(NextArrow, false);
+    }
+    ShowPrice();
+}
+
+void VehicleSelect::PrevCar() {
+    if (ID > 0) ID = ID - 1;
+    store().WriteInt("CarID", ID);
+    Show(NoCoins, false);
+    DeActivateArrows();
+    scene().Destroy(scene().FindWithTag("Player"));
+    ShowStoredCar();
+    LockArrowsForASecond();
+    ShowOwnership();
+    ShowPrice();
+}
+
+void VehicleSelect::BuyCar() {
+    if (!HasPrice(ID) || !tMoney) return;
+    const std::int64_t price = Values[static_cast<std::size_t>(ID)];
+    if (tMoney->amount < price) {
+        const std::int64_t missing = static_cast<std::int64_t>(tMoney->amount) - price;
+        NoCoinsValue = static_cast<std::int32_t>(
+            std::max<std::int64_t>(missing, std::numeric_limits<std::int32_t>::min()));
+        if (vehicleAdsPriceText)
+            vehicleAdsPriceText->text = " " + std::to_string(std::llabs(missing));
+        Show(NoCoins, true);
+        return;
+    }
+    store().WriteInt(CarKey(ID), kOwned);
+    tMoney->AddMoney(static_cast<std::int32_t>(-price));
+    const std::int32_t opened = store().ReadInt("CarsOpenedNum");
+    OpenedCars = opened < std::numeric_limits<std::int32_t>::max() ? opened + 1 : opened;
+    store().WriteInt("CarsOpenedNum", OpenedCars);
+    Show(Lock, false);
+    Show(Buy, false);
+    tMoney->RefreshDisplay();
+}
+
+void VehicleSelect::SelectCar() { LeaveWithShownCar(levelName); }
+
+void VehicleSelect::LoadLevelsScene() { LeaveWithShownCar("Levels"); }
+
+void VehicleSelect::LoadCityScene() {
+    if (store().ReadInt("CityLockStatus") != 1) return;
+    LeaveWithShownCar("Day_Car");
+}
+
+void VehicleSelect::buyFromShop() { LoadInBackground("Shop"); }
+
+void VehicleSelect::GoToCustomize(GameObject* target) {
+    if (IsOwned(ID)) Show(target, false);
+}
+
+void VehicleSelect::ActivateArrows() {
+    Show(NextArrow, true);
+    Show(PrevArrow, true);
+}
+
+void VehicleSelect::DeActivateArrows() {
+    Show(NextArrow, false);
+    Show(PrevArrow, false);
+}
+
+Routine VehicleSelect::Countdown(int seconds) {
+    for (int i = 0; i < seconds; ++i) co_await WaitForSeconds(1);
+    ActivateArrows();
+}
+
+bool VehicleSelect::IsOwned(std::int32_t car) const {
+    return car >= 0 && store().ReadInt(CarKey(car)) == kOwned;
+}
+
+bool VehicleSelect::HasPrice(std::int32_t car) const {
+    return car >= 0 && static_cast<std::size_t>(car) < Values.size();
+}
+
+void VehicleSelect::ShowStoredCar() {
+    const std::int32_t car = store().ReadInt("CarID");
+    engine().Instantiate(scene(), std::to_string(car) + "_Car", gameObject().WorldPosition(),
+                         gameObject().WorldRotation());
+}
+
+void VehicleSelect::ShowOwnership() {
+    const bool owned = IsOwned(ID);
+    Show(Lock, !owned);
+    Show(Buy, !owned);
+}
+
+void VehicleSelect::ShowPrice() {
+    if (!vehiclePriceText) return;
+    vehiclePriceText->text =
+        HasPrice(ID) ? std::to_string(Values[static_cast<std::size_t>(ID)]) + " $" : std::string();
+}
+
+void VehicleSelect::LockArrowsForASecond() {
+    // A step taken while an earlier countdown still runs restarts the full second.
+    StopRoutine("Countdown");
+    StartRoutine("Countdown", Countdown(1));
+}
+
+void VehicleSelect::LeaveWithShownCar(const std::string& sceneName) {
+    if (!IsOwned(ID)) return;
+    store().WriteInt("CarID", ID);
+    LoadInBackground(sceneName);
+}
+
+void VehicleSelect::LoadInBackground(const std::string& sceneName) {
+    Show(Loading, true);
+    auto load = engine().LoadSceneAsync(sceneName);
+    load->allowSceneActivation = true;
+    // A scene missing from the build is done at once and will never replace the garage.
+    if (load->isDone) Show(Loading, false);
+}
+
+void VehicleSelect::Describe(Describer& d) {
+    d.Field("HomePanel", HomePanel);
+    d.Field("cars", cars);
+    d.Field("point", point);
+    d.Field("Values", Values);
+    d.Field("ValuesAds", ValuesAds);
+    d.Field("Lock", Lock);
+    d.Field("Shop", Shop);
+    d.Field("Buy", Buy);
+    d.Field("ID", ID);
+    d.Field("vehiclePriceText", vehiclePriceText);
+    d.Field("vehiclePriceTextButton", vehiclePriceTextButton);
+    d.Field("vehicleAdsPriceText", vehicleAdsPriceText);
+    d.Field("Loading", Loading);
+    d.Field("NoCoins", NoCoins);
+    d.Field("levelName", levelName);
+    d.Field("tMoney", tMoney);
+    d.Field("OpenedCars", OpenedCars);
+    d.Field("Promo1", Promo1);
+    d.Field("NoCoinsValue", NoCoinsValue);
+    d.Field("NextArrow", NextArrow);
+    d.Field("PrevArrow", PrevArrow);
+    d.Op("NextCar", [this] { NextCar(); });
+    d.Op("PrevCar", [this] { PrevCar(); });
+    d.Op("BuyCar", [this] { BuyCar(); });
+    d.Op("SelectCar", [this] { SelectCar(); });
+    d.Op("LoadLevelsScene", [this] { LoadLevelsScene(); });
+    d.Op("LoadCityScene", [this] { LoadCityScene(); });
+    d.Op("buyFromShop", [this] { buyFromShop(); });
+    // Scripts and buttons name the object to hide.
+    d.Op("GoToCustomize", [this](std::string target) { GoToCustomize(scene().Find(target)); });
+    d.Op("PromoCarBuy", [this] { PromoCarBuy(); });
+    d.Op("ActivateArrows", [this] { ActivateArrows(); });
+    d.Op("DeActivateArrows", [this] { DeActivateArrows(); });
+    d.Op("Countdown", [this](int seconds) { StartRoutine("Countdown", Countdown(seconds)); });
+}
+
+}  // namespace bd

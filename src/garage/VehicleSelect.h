@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class GameObject;
+class MoneyCounter;
+class Text;
+
+// The garage's car chooser: shows one car at a time on its stand, steps through cars 0 to 8,
+// sells the shown car for money and leaves the garage with it as the chosen car ("CarID").
+class VehicleSelect : public Component {
+    BD_COMPONENT(VehicleSelect)
+  public:
+    static constexpr std::int32_t kLastCar = 8;  // the last car the arrows reach
+
+    GameObject* HomePanel = nullptr;
+    std::vector<GameObject*> cars;
+    GameObject* point = nullptr;
+    std::vector<std::int32_t> Values;  // money price by car number
+    std::vector<std::int32_t> ValuesAds;
+    GameObject* Lock = nullptr;
+    GameObject* Shop = nullptr;
+    GameObject* Buy = nullptr;
+    std::int32_t ID = 0;
+    Text* vehiclePriceText = nullptr;
+    Text* vehiclePriceTextButton = nullptr;
+    Text* vehicleAdsPriceText = nullptr;
+    GameObject* Loading = nullptr;
+    GameObject* NoCoins = nullptr;
+    std::string levelName = "Day_Scene";
+    MoneyCounter* tMoney = nullptr;
+    std::int32_t OpenedCars = 0;
+    GameObject* Promo1 = nullptr;
+    std::int32_t NoCoinsValue = 0;
+    GameObject* NextArrow = nullptr;
+    GameObject* PrevArrow = nullptr;
+
+    void Start() override;
+    void LateUpdate() override;
+
+    void NextCar();
+    void PrevCar();
+    void BuyCar();
+    void SelectCar();
+    void LoadLevelsScene();
+    void LoadCityScene();
+    void buyFromShop();
+    void GoToCustomize(GameObject* target);
+    void PromoCarBuy() {}
+    void ActivateArrows();
+    void DeActivateArrows();
+    // Waits one second `seconds` times, then shows both arrows.
+    Routine Countdown(int seconds);
+
+    // "Car" + n holds 3.
+    bool IsOwned(std::int32_t car) const;
+    // Values has an entry for the car.
+    bool HasPrice(std::int32_t car) const;
+
+    void Describe(Describer& d) override;
+
+  private:
+    void ShowStoredCar();
+    void ShowOwnership();
+    void ShowPrice();
+    void LockArrowsForASecond();
+    void LeaveWithShownCar(const std::string& sceneName);
+    void LoadInBackground(const std::string& sceneName);
+};
+
+}  // namespace bd
