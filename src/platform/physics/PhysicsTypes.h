@@ -100,7 +100,9 @@ struct RigidBodyDesc {
     glm::vec3 position{0.f};  // of the object origin (not of the centre of mass)
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 centreOfMass{0.f};  // offset from the object origin, in the object's frame
-    bool isTrigger = false;       // reports overlaps, takes part in no collision response
+    // Reports overlaps, takes part in no collision response. A mesh trigger only notices
+    // bodies touching its surface.
+    bool isTrigger = false;
     bool kinematic = false;       // moved by the caller, pushes dynamic bodies
     bool freezeRotation = false;  // angular factor 0
     float friction = 0.5f;

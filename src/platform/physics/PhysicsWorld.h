@@ -45,7 +45,7 @@ class PhysicsWorld {
 
     // Advances by a frame: as many fixed steps as the accumulated time allows (at most
     // maxSubSteps), then delivers the contact events of those steps in order. Returns the
-    // number of steps run.
+    // number of steps run. Called from a contact callback it does nothing.
     int Simulate(float frameDt);
     // Fraction of a fixed step left over after the last Simulate, 0..1, for interpolation.
     float InterpolationAlpha() const { return alpha_; }
