@@ -36,11 +36,12 @@ TEST(RenderBenchmark, DISABLED_Scene200MeshesShadows720p) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_FALSE(r.flatImage);
     std::printf(
-        "render bench: %s\n  %dx%d, %d draw items (%d drawn, %d culled, %d into the shadow map, "
-        "%ld triangles), quality %d, msaa %d, grading %s\n"
+        "render bench: %s\n  %dx%d, %d draw items (%d drawn in %d calls, %d culled, %d into the "
+        "shadow map in %d calls, %ld triangles), quality %d, msaa %d, grading %s\n"
         "  %d frames: median %.2f ms, mean %.2f ms, p95 %.2f ms, worst %.2f ms\n",
-        r.glRenderer.c_str(), r.width, r.height, r.drawItems, r.lastStats.drawCalls,
-        r.lastStats.culled, r.lastStats.shadowDraws, r.lastStats.triangles, o.quality, o.samples,
+        r.glRenderer.c_str(), r.width, r.height, r.drawItems, r.lastStats.instances,
+        r.lastStats.drawCalls, r.lastStats.culled, r.lastStats.shadowInstances,
+        r.lastStats.shadowDraws, r.lastStats.triangles, o.quality, o.samples,
         o.colorGrading ? "on" : "off", r.frames, r.medianMs, r.meanMs, r.p95Ms, r.worstMs);
     if (o.profile) {
         const RenderStats& p = r.phaseMedians;

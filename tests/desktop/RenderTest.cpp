@@ -135,7 +135,10 @@ TEST_F(RenderTest, FrameWithShadowsIsNotFlatAndHasTheWindowSize) {
     ASSERT_EQ(px.size(), static_cast<std::size_t>(kW) * kH * 4);
     EXPECT_FALSE(Flat(px));
     EXPECT_GT(renderer->Stats().shadowDraws, 0);
-    EXPECT_EQ(renderer->Stats().drawCalls, static_cast<int>(items.size()));
+    EXPECT_EQ(renderer->Stats().instances, static_cast<int>(items.size()));
+    // The four tyres share a mesh and a material: one instanced call draws them.
+    EXPECT_LE(renderer->Stats().drawCalls, static_cast<int>(items.size()) - 3);
+    EXPECT_EQ(renderer->Stats().shadowInstances, static_cast<int>(items.size()) - 1);
     // The top-left corner is sky.
     auto sky = renderer->Environment().skyColor;
     EXPECT_NEAR(px[0], sky.r * 255.0f, 2.0f);
@@ -304,7 +307,8 @@ TEST(RenderBench, SmallRunProducesAnImage) {
     EXPECT_EQ(r.frames, 3);
     EXPECT_FALSE(r.flatImage);
     EXPECT_EQ(r.width, 320);
-    EXPECT_GT(r.lastStats.shadowDraws, 50);
+    EXPECT_GT(r.lastStats.shadowInstances, 50);
+    EXPECT_LT(r.lastStats.shadowDraws, r.lastStats.shadowInstances);
 }
 
 }  // namespace

@@ -34,24 +34,23 @@ const char* kLitVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 aModel;      // per instance
+layout(location = 7) in mat3 aNormalMat;  // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform mat4 uLightViewProj;
 uniform vec2 uUvScale;
-uniform float uNormalOffset;
+// Few varyings: llvmpipe sets up every varying of every triangle on one thread.
 out vec3 vWorld;
 out vec3 vNormal;
+#if HAS_TEX
 out vec2 vUv;
-out vec3 vLight;
+#endif
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
-    vec3 n = normalize(uNormalMat * aNormal);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = n;
+    vNormal = aNormalMat * aNormal;
+#if HAS_TEX
     vUv = aUv * uUvScale;
-    vec4 l = uLightViewProj * vec4(w.xyz + n * uNormalOffset, 1.0);
-    vLight = l.xyz / l.w * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * w;
 }
 )";
@@ -59,8 +58,9 @@ void main() {
 const char* kLitFs = R"(
 in vec3 vWorld;
 in vec3 vNormal;
+#if HAS_TEX
 in vec2 vUv;
-in vec3 vLight;
+#endif
 uniform vec4 uBaseColor;
 uniform sampler2D uTex;
 uniform float uMetallic;
@@ -72,16 +72,19 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform sampler2DShadow uShadow;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
 uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 
-float ShadowFactor() {
+float ShadowFactor(vec3 n) {
 #if SHADOW_TAPS == 0
     return 1.0;
 #else
-    vec3 p = vLight;
+    // Light-space position, pushed out along the normal against shadow acne.
+    vec3 p = (uLightViewProj * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     // Outside the map (beyond the shadow distance) is lit; the compare clamps at the edges.
     p.z = min(p.z, 1.0);
 #if SHADOW_TAPS == 1
@@ -115,7 +118,7 @@ void main() {
     vec3 specColor = mix(vec3(0.04), base, uMetallic);
     vec3 diffuse = base * (1.0 - uMetallic);
     vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    float shadow = ShadowFactor();
+    float shadow = ShadowFactor(n);
     vec3 c = diffuse * hemi + (diffuse * ndl + specColor * spec * uSmoothness) * uLightColor * shadow;
     c += specColor * hemi * (0.3 + 0.7 * uSmoothness) * uMetallic;  // a fake sky reflection
     c += uEmission;
@@ -127,8 +130,9 @@ void main() {
 
 const char* kDepthVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPos, 1.0); }
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (aModel * vec4(aPos, 1.0)); }
 )";
 
 const char* kDepthFs = R"(#version 330 core
@@ -243,7 +247,7 @@ int RoundSamples(int s) {
 struct Renderer::Impl {
     GlProgram depth, fx, post;
     struct LitLoc {
-        GLint model, viewProj, normalMat, lightViewProj, uvScale, normalOffset, baseColor, tex,
+        GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex,
             metallic, smoothness, emission, lightDir, lightColor, ambientSky, ambientGround,
             cameraPos, shadow, shadowTexel, fogColor, fogDensity;
     };
@@ -272,7 +276,7 @@ struct Renderer::Impl {
             v->program = GlProgram(vs.c_str(), fs.c_str(), "lit");
             GLuint p = v->program.Id();
             auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
-            v->loc = {u("uModel"),       u("uViewProj"),     u("uNormalMat"),  u("uLightViewProj"),
+            v->loc = {u("uViewProj"),    u("uLightViewProj"),
                       u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
                       u("uMetallic"),    u("uSmoothness"),   u("uEmission"),   u("uLightDir"),
                       u("uLightColor"),  u("uAmbientSky"),   u("uAmbientGround"),
@@ -281,7 +285,7 @@ struct Renderer::Impl {
         }
         return *v;
     }
-    GLint depthMvp = -1;
+    GLint depthLightViewProj = -1;
     GLint fxViewProj = -1, fxRound = -1;
     struct PostLoc {
         GLint scene, rect, exposure, contrast, saturation, lift, gain, vignette;
@@ -310,7 +314,90 @@ struct Renderer::Impl {
         float key;
         int variant;
     };
-    std::vector<Sorted> opaque, transparent;
+    std::vector<Sorted> opaque, transparent, casters;
+
+    // Items that share mesh, material and shader variant are drawn as one instanced call:
+    // llvmpipe's cost per draw call is far above its cost per instance.
+    struct Group {
+        const Mesh* mesh;
+        const Material* material;
+        int variant;
+        float key;
+        GLint first;  // first instance in the instance buffer
+        GLsizei count;
+    };
+    std::vector<Group> groups;
+    static constexpr int kInstanceFloats = 25;  // model matrix (16) and normal matrix (9)
+    std::vector<float> instanceData;
+    GLuint instanceVbo = 0;
+    std::size_t instanceCapacity = 0;
+
+    void AddInstance(const glm::mat4& model) {
+        const float* mp = glm::value_ptr(model);
+        instanceData.insert(instanceData.end(), mp, mp + 16);
+        glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(model)));
+        const float* np = glm::value_ptr(nm);
+        instanceData.insert(instanceData.end(), np, np + 9);
+    }
+
+    // Groups consecutive runs of a sorted list with the same mesh, material and variant (the
+    // material is ignored when `anyMaterial`), appending their instances.
+    void BuildGroups(const std::vector<Sorted>& list, bool anyMaterial) {
+        for (std::size_t i = 0; i < list.size();) {
+            const DrawItem& a = *list[i].item;
+            Group g{a.mesh, a.material, list[i].variant, list[i].key,
+                    static_cast<GLint>(instanceData.size() / kInstanceFloats), 0};
+            std::size_t j = i;
+            for (; j < list.size(); ++j) {
+                const DrawItem& b = *list[j].item;
+                if (b.mesh != a.mesh || list[j].variant != list[i].variant) break;
+                if (!anyMaterial && b.material != a.material) break;
+                AddInstance(b.model);
+                g.key = std::min(g.key, list[j].key);
+                ++g.count;
+            }
+            groups.push_back(g);
+            i = j;
+        }
+    }
+
+    void UploadInstances() {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        std::size_t bytes = instanceData.size() * sizeof(float);
+        if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, 2 * instanceCapacity);
+        // Orphan, then fill: the previous contents may still be in use by queued draws.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr,
+                     GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData.data());
+    }
+
+    // Points the mesh's instance attributes at a group's instances and draws them.
+    void DrawGroup(const Group& g, bool withNormals) {
+        glBindVertexArray(g.mesh->Vao());
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        const std::size_t base = static_cast<std::size_t>(g.first) * stride;
+        for (int c = 0; c < 4; ++c) {
+            GLuint loc = 3 + static_cast<GLuint>(c);
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + 4 * c * sizeof(float)));
+            glVertexAttribDivisor(loc, 1);
+        }
+        for (int c = 0; c < 3; ++c) {
+            GLuint loc = 7 + static_cast<GLuint>(c);
+            if (!withNormals) {
+                glDisableVertexAttribArray(loc);
+                continue;
+            }
+            glEnableVertexAttribArray(loc);
+            glVertexAttribPointer(loc, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(base + (16 + 3 * c) * sizeof(float)));
+            glVertexAttribDivisor(loc, 1);
+        }
+        glDrawElementsInstanced(GL_TRIANGLES, g.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                                g.count);
+    }
 
     Impl()
         : depth(kDepthVs, kDepthFs, "shadow depth"),
@@ -319,7 +406,8 @@ struct Renderer::Impl {
         // Build the common variants now so a shader error shows at construction.
         Lit(VariantIndex(0, false));
         Lit(VariantIndex(4, false));
-        depthMvp = depth.Uniform("uMvp");
+        depthLightViewProj = depth.Uniform("uLightViewProj");
+        glGenBuffers(1, &instanceVbo);
         fxViewProj = fx.Uniform("uViewProj");
         fxRound = fx.Uniform("uRound");
         GLuint q = post.Id();
@@ -357,6 +445,7 @@ struct Renderer::Impl {
         ReleaseTargets();
         ReleaseShadow();
         glDeleteTextures(1, &whiteTex);
+        glDeleteBuffers(1, &instanceVbo);
         glDeleteBuffers(1, &fxVbo);
         glDeleteVertexArrays(1, &fxVao);
         glDeleteVertexArrays(1, &emptyVao);
@@ -571,9 +660,12 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
                                          it.material && it.material->texture);
         (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
-    // Opaque: grouped by shader variant, then front to back (fewer shaded pixels).
+    // Opaque: by shader variant, mesh and material (so that they batch), nearest first.
     std::sort(m.opaque.begin(), m.opaque.end(), [](const Impl::Sorted& a, const Impl::Sorted& b) {
-        return a.variant != b.variant ? a.variant < b.variant : a.key < b.key;
+        if (a.variant != b.variant) return a.variant < b.variant;
+        if (a.item->mesh != b.item->mesh) return a.item->mesh < b.item->mesh;
+        if (a.item->material != b.item->material) return a.item->material < b.item->material;
+        return a.key < b.key;
     });
     std::sort(m.transparent.begin(), m.transparent.end(),
               [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key > b.key; });
@@ -619,6 +711,16 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         shadowTexel = 1.0f / static_cast<float>(q.shadowMapSize);
         normalOffset = texelWorld * 1.2f;
         const Frustum lightFrustum = FrustumOf(lightViewProj);
+        // A caster matters only when its shadow (its sphere swept along the light) can reach
+        // the part of the view that gets shadows.
+        const Frustum slice = FrustumOf(sliceProj * camera.view);
+        const glm::vec3 sweep = lightDir * (2.0f * radius + back);
+        auto shadowOutsideView = [&](glm::vec3 c, float r) {
+            for (const Plane& p : slice) {
+                if (glm::dot(p.n, c) + p.d < -r && glm::dot(p.n, c + sweep) + p.d < -r) return true;
+            }
+            return false;
+        };
 
         glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
         glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
@@ -627,23 +729,38 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 3.0f);
         // Back faces are culled here too (half the triangles never reach llvmpipe's setup);
-        // double-sided materials cast from both sides.
-        bool shadowCull = true;
-        m.depth.Use();
+        // double-sided materials cast from both sides (variant 1 below).
+        m.casters.clear();
         for (const DrawItem& it : items) {
             if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
             if (it.material && it.material->baseColor.a < 0.5f) continue;
-            bool wantCull = !(it.material && it.material->doubleSided);
+            glm::vec4 s = WorldSphere(*it.mesh, it.model);
+            if (SphereOutside(lightFrustum, glm::vec3(s), s.w)) continue;
+            if (shadowOutsideView(glm::vec3(s), s.w)) continue;
+            int twoSided = it.material && it.material->doubleSided ? 1 : 0;
+            m.casters.push_back({&it, 0.0f, twoSided});
+        }
+        std::sort(m.casters.begin(), m.casters.end(),
+                  [](const Impl::Sorted& a, const Impl::Sorted& b) {
+                      if (a.variant != b.variant) return a.variant < b.variant;
+                      return a.item->mesh < b.item->mesh;
+                  });
+        m.groups.clear();
+        m.instanceData.clear();
+        m.BuildGroups(m.casters, true);
+        m.UploadInstances();
+        m.depth.Use();
+        glUniformMatrix4fv(m.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+        bool shadowCull = true;
+        for (const auto& g : m.groups) {
+            bool wantCull = g.variant == 0;
             if (wantCull != shadowCull) {
                 shadowCull = wantCull;
                 shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
             }
-            glm::vec4 s = WorldSphere(*it.mesh, it.model);
-            if (SphereOutside(lightFrustum, glm::vec3(s), s.w)) continue;
-            glm::mat4 mvp = lightViewProj * it.model;
-            glUniformMatrix4fv(m.depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
-            it.mesh->Draw();
+            m.DrawGroup(g, false);
             ++stats_.shadowDraws;
+            stats_.shadowInstances += g.count;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
         glEnable(GL_CULL_FACE);
@@ -668,60 +785,72 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     Impl::LitVariant* current = nullptr;
     const Material* lastMat = nullptr;
     bool cullOn = true;
-    auto drawList = [&](const std::vector<Impl::Sorted>& list) {
-        for (const auto& s : list) {
-            const DrawItem& it = *s.item;
-            const Material* mat = it.material ? it.material : &kDefaultMaterial;
-            Impl::LitVariant& v = m.Lit(s.variant);
-            const Impl::LitLoc& L = v.loc;
-            if (&v != current) {
-                v.program.Use();
-                current = &v;
-                lastMat = nullptr;
-                if (v.stamp != stamp) {
-                    v.stamp = stamp;
-                    glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-                    glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-                    glUniform1f(L.normalOffset, normalOffset);
-                    glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
-                    glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
-                    glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
-                    glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
-                    glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
-                    glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
-                    glUniform1f(L.fogDensity, env_.fogDensity);
-                    glUniform1i(L.tex, 0);
-                    glUniform1i(L.shadow, 1);
-                    glUniform1f(L.shadowTexel, shadowTexel);
-                }
-            }
-            if (mat != lastMat) {
-                glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
-                glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
-                glUniform1f(L.metallic, mat->metallic);
-                glUniform1f(L.smoothness, mat->smoothness);
-                glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
-                if (mat->texture) glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
-                if (mat->doubleSided == cullOn) {
-                    cullOn = !mat->doubleSided;
-                    cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-                }
-                lastMat = mat;
-            }
-            glUniformMatrix4fv(L.model, 1, GL_FALSE, glm::value_ptr(it.model));
-            glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(it.model)));
-            glUniformMatrix3fv(L.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
-            it.mesh->Draw();
-            ++stats_.drawCalls;
-            stats_.triangles += it.mesh->IndexCount() / 3;
+    // Groups: opaque ones nearest first within each shader variant, then the blended items
+    // one by one, farthest first.
+    m.groups.clear();
+    m.instanceData.clear();
+    m.BuildGroups(m.opaque, false);
+    std::stable_sort(m.groups.begin(), m.groups.end(), [](const Impl::Group& a, const Impl::Group& b) {
+        return a.variant != b.variant ? a.variant < b.variant : a.key < b.key;
+    });
+    const std::size_t opaqueGroups = m.groups.size();
+    for (const auto& t : m.transparent) {
+        m.groups.push_back({t.item->mesh, t.item->material, t.variant, t.key,
+                            static_cast<GLint>(m.instanceData.size() / Impl::kInstanceFloats), 1});
+        m.AddInstance(t.item->model);
+    }
+    m.UploadInstances();
+    for (std::size_t gi = 0; gi < m.groups.size(); ++gi) {
+        const Impl::Group& g = m.groups[gi];
+        if (gi == opaqueGroups) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
         }
-    };
-    drawList(m.opaque);
-    if (!m.transparent.empty()) {
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        drawList(m.transparent);
+        const Material* mat = g.material ? g.material : &kDefaultMaterial;
+        Impl::LitVariant& v = m.Lit(g.variant);
+        const Impl::LitLoc& L = v.loc;
+        if (&v != current) {
+            v.program.Use();
+            current = &v;
+            lastMat = nullptr;
+            if (v.stamp != stamp) {
+                v.stamp = stamp;
+                glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+                glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+                glUniform1f(L.normalOffset, normalOffset);
+                glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
+                glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
+                glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
+                glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
+                glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
+                glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
+                glUniform1f(L.fogDensity, env_.fogDensity);
+                glUniform1i(L.tex, 0);
+                glUniform1i(L.shadow, 1);
+                glUniform1f(L.shadowTexel, shadowTexel);
+            }
+        }
+        if (mat != lastMat) {
+            glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
+            glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
+            glUniform1f(L.metallic, mat->metallic);
+            glUniform1f(L.smoothness, mat->smoothness);
+            glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
+            if (mat->texture) glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
+            if (mat->doubleSided == cullOn) {
+                cullOn = !mat->doubleSided;
+                cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            }
+            lastMat = mat;
+        }
+        m.DrawGroup(g, true);
+        ++stats_.drawCalls;
+        stats_.instances += g.count;
+        stats_.triangles += static_cast<long>(g.mesh->IndexCount() / 3) * g.count;
+    }
+    if (m.groups.size() > opaqueGroups) {
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

@@ -75,9 +75,11 @@ struct FxList {
 
 struct RenderStats {
     int cameras = 0;
-    int drawCalls = 0;      // mesh draws in the main passes
-    int shadowDraws = 0;    // mesh draws into the shadow map
-    int culled = 0;         // items outside the view frustum
+    int drawCalls = 0;        // instanced draw calls in the main passes
+    int instances = 0;        // items drawn by them
+    int shadowDraws = 0;      // instanced draw calls into the shadow map
+    int shadowInstances = 0;  // items drawn into the shadow map
+    int culled = 0;           // items outside the view frustum
     long triangles = 0;     // main-pass triangles
     int fxVertices = 0;
     // Filled only while profiling (each phase ends with glFinish, so frames get slower):
