@@ -1,5 +1,6 @@
 #include "scenes/MenuUi.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
