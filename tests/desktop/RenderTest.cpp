@@ -295,6 +295,52 @@ TEST_F(RenderTest, WindowResizeVsyncAndFullscreen) {
     EXPECT_FALSE(Flat(again));
 }
 
+TEST_F(RenderTest, RimStylesAndCarsCloseUp) {
+    // Five wheels side by side, seen from their outer face, and a row of sample cars behind.
+    std::vector<Mesh> meshes;
+    std::vector<DrawItem> close;
+    meshes.reserve(64);
+    Material alloy;
+    alloy.baseColor = {0.8f, 0.8f, 0.85f, 1.0f};
+    alloy.metallic = 1.0f;
+    alloy.smoothness = 0.7f;
+    for (int i = 0; i < kRimStyleCount; ++i) {
+        WheelParams wp;
+        wp.rim = static_cast<RimStyle>(i);
+        WheelMeshData w = MakeWheel(wp);
+        meshes.emplace_back(w.tyre);
+        meshes.emplace_back(w.rim);
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), {0.0f, 0.4f, -1.6f + 0.8f * i});
+        close.push_back({&meshes[meshes.size() - 2], &dark, m, true, true});
+        close.push_back({&meshes.back(), &alloy, m, true, true});
+    }
+    auto bodies = SampleCarBodies();
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        CarBodyMeshData car = MakeCarBody(bodies[i]);
+        meshes.emplace_back(car.body);
+        meshes.emplace_back(car.glass);
+        glm::mat4 m = glm::translate(glm::mat4(1.0f),
+                                     {-6.0f - 6.0f * static_cast<float>(i / 8),
+                                      0.0f, -14.0f + 3.5f * static_cast<float>(i % 8)});
+        m = glm::rotate(m, 1.5708f, glm::vec3(0, 1, 0));
+        close.push_back({&meshes[meshes.size() - 2], &red, m, true, true});
+        close.push_back({&meshes.back(), &dark, m, true, true});
+    }
+    close.push_back({&ground, &groundMat, glm::mat4(1.0f), false, true});
+    items = close;
+    camera.view = glm::lookAt(glm::vec3(3.2f, 1.2f, 0.0f), glm::vec3(0.0f, 0.4f, 0.0f),
+                              glm::vec3(0, 1, 0));
+    camera.fovY = 50.0f;
+    renderer->Environment().sun.direction = {-0.6f, -0.8f, 0.2f};
+    Image px = Frame();
+    EXPECT_FALSE(Flat(px));
+    camera.view = glm::lookAt(glm::vec3(8.0f, 6.0f, 0.0f), glm::vec3(-9.0f, 0.5f, 0.0f),
+                              glm::vec3(0, 1, 0));
+    camera.fovY = 70.0f;
+    Image cars = Frame();
+    EXPECT_FALSE(Flat(cars));
+}
+
 TEST(RenderBench, SmallRunProducesAnImage) {
     RenderBenchOptions o;
     o.width = 320;

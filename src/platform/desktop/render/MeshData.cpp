@@ -470,7 +470,9 @@ WheelMeshData MakeWheel(const WheelParams& p) {
     AddAnnulusX(m, lipX, innerR, rr, seg, 1.0f);
     // Barrel: inner surface facing the axle.
     AddRevolvedBand(m, {innerR, lipX}, {innerR, -hw * 0.6f}, {rr, 0.0f}, seg, 0.0f, 1.0f);
-    AddAnnulusX(m, -hw * 0.3f, 0.0f, innerR, seg, 1.0f);  // back plate (brake disc look)
+    // A dark back plate (the brake-disc shadow) behind the spokes, with the tyre's material
+    // so that the spokes stand out against it.
+    AddAnnulusX(w.tyre, -hw * 0.3f, 0.0f, innerR, seg, 1.0f);
     // Hub: a short cylinder along X with its cap.
     float hubFront = faceX + 0.015f;
     AddRevolvedBand(m, {hubR, hubFront}, {hubR, faceX - 0.05f}, {0.0f, faceX}, 12, 0.0f, 1.0f);

@@ -73,8 +73,9 @@ struct WheelParams {
     int spokes = 0;             // 0 = the style's default count
 };
 
-// A wheel turning about X, centred on the origin, its outer face towards +X. The tyre and the
-// rim are separate meshes so they can take different materials.
+// A wheel turning about X, centred on the origin, its outer face towards +X. The tyre (with a
+// dark plate behind the spokes) and the rim are separate meshes so they can take different
+// materials.
 struct WheelMeshData {
     MeshData tyre;
     MeshData rim;

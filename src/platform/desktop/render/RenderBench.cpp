@@ -330,7 +330,7 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         std::vector<RenderStats> phases;
         std::vector<double> swaps;
         // Late-afternoon sun behind the camera's start, so shadows fall towards it.
-        renderer.Environment().sun.direction = {-0.55f, -0.75f, -0.2f};
+        renderer.Environment().sun.direction = {0.45f, -0.7f, 0.55f};
         BenchScene scene;
         BuildScene(scene, o.meshes);
 
