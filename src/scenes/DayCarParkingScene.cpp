@@ -1,7 +1,71 @@
+#include "content/LevelLayouts.h"
+#include "flow/kit/PauseMenu.h"
+#include "flow/levels/LevelLoader.h"
+#include "flow/levels/LevelSelect.h"
+#include "flow/levels/LoadingScreenCounters.h"
+#include "flow/levels/PauseDayCarParking.h"
+#include "garage/CarSpawner.h"
+#include "platform/Engine.h"
+#include "platform/ui/UiBuild.h"
+#include "platform/vehicle/BehaviourSwitch.h"
+#include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
+namespace {
 
-void BuildDayCarParkingScene(Scene&) {}
+void ResolutionButton(Scene& s, const std::string& name, const std::string& label, float x,
+                      GameObject* panel, std::function<void()> action) {
+    ui::MakeButton(s, name, label, ui::At(Anchor::Center, x, -235, 150, 44), panel)
+        ->AddListener(std::move(action));
+}
+
+}  // namespace
+
+// The parking levels. Each level is a hidden group under the loader with its own car spawner
+// at its start, so only the stored level's spawner wakes and places the car.
+void BuildDayCarParkingScene(Scene& s) {
+    PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard());
+
+    GameObject* loaderObject = s.CreateObject("LevelLoader");
+    auto* loader = loaderObject->AddComponent<LevelLoader>();
+    auto layouts = ParkingLayouts();
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        std::string n = std::to_string(i);
+        GameObject* group = s.CreateObject("ParkingGroup" + n, loaderObject);
+        group->SetActive(false);
+        PlacePieces(s, group, "P" + n + "_", layouts[i].pieces);
+        GameObject* start = s.CreateObject("P" + n + "_Start", group);
+        PlaceAt(*start, layouts[i].start);
+        start->AddComponent<CarSpawner>();
+        loader->Levels.push_back(group);
+    }
+    s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
+
+    PauseMenu* menu = BuildPauseMenu(s);
+    GameObject* panel = &menu->gameObject();
+    LevelSelect* list =
+        BuildParkingList(s, panel, "Pause", kParkingLevelCount, false, ParkingStart::Parking);
+
+    auto* pause = s.CreateObject("PauseDayCarParking")->AddComponent<PauseDayCarParking>();
+    pause->PauseMenu = panel;
+    ResolutionButton(s, "Res640x480", "640x480", -270, panel, [pause] { pause->Change640480(); });
+    ResolutionButton(s, "Res800x480", "800x480", -90, panel, [pause] { pause->Change800480(); });
+    ResolutionButton(s, "Res1280x720", "1280x720", 90, panel, [pause] { pause->Change1280720(); });
+    ResolutionButton(s, "Res1920x1080", "1920x1080", 270, panel,
+                     [pause] { pause->Change19201080(); });
+
+    GameObject* offer = &ui::MakePanel(s, "Offer2000", ui::At(Anchor::Bottom, 0, -90, 520, 120),
+                                       {0.10f, 0.25f, 0.12f, 0.95f})
+                             ->gameObject();
+    ui::MakeText(s, "Offer2000Text", "Finish levels to earn 2,000 $",
+                 ui::At(Anchor::Bottom, -40, -90, 420, 40), offer);
+    auto* screen = s.CreateObject("LoadingScreen")->AddComponent<LoadingScreenCounters>();
+    screen->Offer2000 = offer;
+    ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Bottom, 220, -90, 56, 56), offer)
+        ->AddListener([screen] { screen->CloseOffer2000(); });
+
+    list->loading = BuildLoadingOverlay(s);
+}
 
 }  // namespace bd

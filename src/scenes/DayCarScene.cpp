@@ -1,7 +1,59 @@
+#include "content/LevelLayouts.h"
+#include "flow/kit/PauseMenu.h"
+#include "flow/levels/LevelLoaderCityParking.h"
+#include "flow/levels/LevelSelect.h"
+#include "flow/levels/ParkourLevelLoader.h"
+#include "flow/levels/StuntsLevelLoader.h"
+#include "garage/CarSpawner.h"
+#include "platform/Engine.h"
+#include "platform/ui/UiBuild.h"
+#include "platform/vehicle/BehaviourSwitch.h"
+#include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
+namespace {
 
-void BuildDayCarScene(Scene&) {}
+template <typename Loader>
+void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std::string& prefix,
+               std::span<const std::span<const PiecePlacement>> layouts) {
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        std::string n = std::to_string(i);
+        GameObject* group = s.CreateObject(groupName + n, &loader->gameObject());
+        group->SetActive(false);
+        PlacePieces(s, group, prefix + n + "_", layouts[i]);
+        loader->Levels.push_back(group);
+    }
+}
+
+}  // namespace
+
+// The city. Its city-parking levels and parkour courses are places in the one street grid, so
+// every drive starts from the same spawner and the chosen groups wait around the city. The
+// parkour courses follow "LevelID" through StuntsLevelLoader, which is also what the parkour
+// button (ParkourLevelLoader, course 2) restarts the city with.
+void BuildDayCarScene(Scene& s) {
+    PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
+
+    auto* cityParking =
+        s.CreateObject("LevelLoaderCityParking")->AddComponent<LevelLoaderCityParking>();
+    AddGroups(s, cityParking, "CityParkingGroup", "C", CityParkingLayouts());
+    auto* parkour = s.CreateObject("StuntsLevelLoader")->AddComponent<StuntsLevelLoader>();
+    AddGroups(s, parkour, "ParkourGroup", "K", ParkourLayouts());
+
+    GameObject* spawn = s.CreateObject("CitySpawn");
+    PlaceAt(*spawn, CityStart());
+    spawn->AddComponent<CarSpawner>();
+    s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
+
+    auto* parkourButton = s.CreateObject("ParkourLevelLoader")->AddComponent<ParkourLevelLoader>();
+    ui::MakeButton(s, "ParkourCourseButton", "Parkour", ui::At(Anchor::TopRight, -160, 50, 130, 60))
+        ->AddListener([parkourButton] { parkourButton->LoadLevel(); });
+
+    PauseMenu* menu = BuildPauseMenu(s);
+    LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,
+                                         false, ParkingStart::CityParking);
+    list->loading = BuildLoadingOverlay(s);
+}
 
 }  // namespace bd

@@ -1,7 +1,19 @@
+#include "content/LevelLayouts.h"
+#include "garage/CarSpawner.h"
+#include "platform/vehicle/BehaviourSwitch.h"
+#include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
 
-void BuildDaySceneScene(Scene&) {}
+// Free driving: open ground with a road cross and a few obstacles.
+void BuildDaySceneScene(Scene& s) {
+    PlacePieces(s, s.CreateObject("FreeDriveArea"), "Free_", FreeDriveArea());
+    GameObject* spawn = s.CreateObject("FreeDriveSpawn");
+    PlaceAt(*spawn, FreeDriveStart());
+    spawn->AddComponent<CarSpawner>();
+    s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
+    BuildPauseMenu(s);
+}
 
 }  // namespace bd

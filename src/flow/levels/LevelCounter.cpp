@@ -1,0 +1,17 @@
+#include "flow/levels/LevelCounter.h"
+
+#include <string>
+
+#include "platform/store/ProgressStore.h"
+#include "platform/ui/Text.h"
+
+namespace bd {
+
+void LevelCounter::Awake() {
+    if (CountParkingLevel)
+        CountParkingLevel->text = std::to_string(store().ReadInt("LevelNum")) + "/20";
+}
+
+void LevelCounter::Describe(Describer& d) { d.Field("CountParkingLevel", CountParkingLevel); }
+
+}  // namespace bd

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class GameObject;
+class PauseMenu;
+class Text;
+
+// What the parking and the parkour level lists share: their scene-set fields, the star signs,
+// and starting the chosen level. Every array is indexed only within its own length.
+class LevelListBase : public Component {
+  public:
+    std::vector<GameObject*> Locks;
+    std::int32_t temp = 0;
+    GameObject* currentMenu = nullptr;
+    GameObject* nextMenu = nullptr;
+    std::vector<GameObject*> star1Level;
+    std::vector<GameObject*> star2Level;
+    std::vector<GameObject*> star3Level;
+    // One per level; its length is the number of levels the list shows.
+    std::vector<Text*> bestTime;
+    GameObject* selectDialog = nullptr;
+    GameObject* loading = nullptr;
+    bool inGarage = true;
+    std::string levelName;
+    std::int32_t tempID = 0;
+
+    void Describe(Describer& d) override;
+
+  protected:
+    explicit LevelListBase(std::string defaultLevelName) : levelName(std::move(defaultLevelName)) {}
+
+    int LevelCount() const { return static_cast<int>(bestTime.size()); }
+    void HideLock(std::int64_t index);
+    // Star signs of a level from its stored stars; values other than 0 to 3 leave them as set.
+    void ShowStars(int level);
+    void Accept(std::int32_t id);
+    // Shows the overlay, resumes the pause menu when inside a level, stores the choice under
+    // `key`, then loads `sceneFromGarage` or reloads the running level scene.
+    void StartChosen(const char* key, const std::string& sceneFromGarage);
+
+  private:
+    PauseMenu* ContainingPauseMenu() const;
+};
+
+}  // namespace bd

@@ -1,0 +1,17 @@
+#include "flow/levels/LevelLoader.h"
+
+namespace bd {
+
+void LevelLoader::Awake() { ShowOnlyStored("LevelID"); }
+
+void LevelLoader::DriftMode() { SelectPreset(kDriftPreset); }
+
+void LevelLoader::CityParking() { ShowCityParking(); }
+
+void LevelLoader::Describe(Describer& d) {
+    LevelGroupLoader::Describe(d);
+    d.Op("DriftMode", [this] { DriftMode(); });
+    d.Op("CityParking", [this] { CityParking(); });
+}
+
+}  // namespace bd

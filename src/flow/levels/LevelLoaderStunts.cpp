@@ -1,0 +1,7 @@
+#include "flow/levels/LevelLoaderStunts.h"
+
+namespace bd {
+
+void LevelLoaderStunts::Awake() { ShowOnlyStored("LevelStuntsID"); }
+
+}  // namespace bd

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "flow/levels/LevelListBase.h"
+
+namespace bd {
+
+// The parkour level list: levels 0 to "LevelNum" - 1 can be chosen, each with its best time;
+// starting one stores its index under "ParkourEasyLevelID" and opens the city scene.
+class ParkourEasyLevelSelect : public LevelListBase {
+    BD_COMPONENT(ParkourEasyLevelSelect)
+  public:
+    ParkourEasyLevelSelect() : LevelListBase("Day_Car") {}
+
+    void Awake() override;
+    void SelectLevel(std::int32_t id);
+    void SelectLevelNow();
+    void Describe(Describer& d) override;
+
+  private:
+    void ShowBestTime(int level);
+};
+
+}  // namespace bd

@@ -1,0 +1,17 @@
+#include "flow/levels/ParkourLevelLoader.h"
+
+#include "platform/Engine.h"
+
+namespace bd {
+
+void ParkourLevelLoader::LoadLevel() {
+    store().WriteInt("LevelID", 2);
+    engine().LoadScene(scene().name());
+}
+
+void ParkourLevelLoader::Describe(Describer& d) {
+    LevelGroupLoader::Describe(d);
+    d.Op("LoadLevel", [this] { LoadLevel(); });
+}
+
+}  // namespace bd

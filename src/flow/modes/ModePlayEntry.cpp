@@ -1,0 +1,30 @@
+#include "flow/modes/ModePlayEntry.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace bd {
+
+void ModePlayEntry::Awake() { ShowPlayButton(); }
+
+void ModePlayEntry::Update() { ShowPlayButton(); }
+
+bool ModePlayEntry::Unlocked() const { return store().ReadInt(lockKey) == 1; }
+
+void ModePlayEntry::ShowPlayButton() {
+    if (playButton) playButton->SetActive(Unlocked());
+}
+
+void ModePlayEntry::Play() {
+    if (Unlocked()) engine().LoadScene(sceneName);
+}
+
+void ModePlayEntry::Describe(Describer& d) {
+    d.Field("lockKey", lockKey);
+    d.Field("sceneName", sceneName);
+    d.Field("playButton", playButton);
+    d.Property("unlocked", [this] { return Value(Unlocked()); });
+    d.Op("Play", [this] { Play(); });
+}
+
+}  // namespace bd

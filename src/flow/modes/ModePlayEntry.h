@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class GameObject;
+
+// One bought mode's entry on the mode panel: its play button is shown only while the mode's
+// stored lock status is 1, and Play loads the mode's scene only then.
+class ModePlayEntry : public Component {
+    BD_COMPONENT(ModePlayEntry)
+  public:
+    std::string lockKey;
+    std::string sceneName;
+    GameObject* playButton = nullptr;
+
+    void Awake() override;
+    // Follows the stored status every frame, so an unlock shows the button at once.
+    void Update() override;
+    void Play();
+    bool Unlocked() const;
+    void Describe(Describer& d) override;
+
+  private:
+    void ShowPlayButton();
+};
+
+}  // namespace bd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class GameObject;
+class MoneyCounter;
+class T_Cups;
+
+// The mode choice panel: shows a lock sign over each mode still locked and unlocks a mode once,
+// for good, with cups or with money.
+class ModeSelectController : public Component {
+    BD_COMPONENT(ModeSelectController)
+  public:
+    // The stored lock states as read when the panel started; the unlocks do not refresh them.
+    std::int32_t ModeStunts = 0;
+    std::int32_t ModeCity = 0;
+    bd::MoneyCounter* MoneyCounter = nullptr;
+    bd::T_Cups* T_Cups = nullptr;
+    GameObject* StuntsModeLock = nullptr;
+    GameObject* CityModeLock = nullptr;
+    GameObject* NoCups = nullptr;
+    GameObject* EarnWindow = nullptr;
+
+    void Awake() override;
+    void UnlockStuntsModeCups();
+    void UnlockStuntsModeMoney();
+    void UnlockCityModeCups();
+    void UnlockCityModeMoney();
+    // Buttons of the panel that have no effect.
+    void UnlockStuntsMode() {}
+    void UnlockCityMode() {}
+    void CheckModesLocks() {}
+    void Describe(Describer& d) override;
+
+  private:
+    enum class Mode { Stunts, City };
+    void UnlockWithCups(Mode mode);
+    void UnlockWithMoney(Mode mode);
+    GameObject* LockOf(Mode mode) const;
+};
+
+}  // namespace bd

@@ -1,0 +1,100 @@
+#include "scenes/ModeSelectUi.h"
+
+#include <functional>
+#include <string>
+
+#include "flow/modes/ModePlayEntry.h"
+#include "flow/modes/ModeSelectController.h"
+#include "platform/Engine.h"
+#include "platform/ui/UiBuild.h"
+
+namespace bd {
+namespace {
+
+constexpr glm::vec4 kCardColor{0.14f, 0.20f, 0.32f, 1.f};
+constexpr glm::vec4 kLockColor{0.f, 0.f, 0.f, 0.7f};
+constexpr glm::vec4 kWindowColor{0.20f, 0.10f, 0.10f, 0.98f};
+
+GameObject* Card(Scene& s, const std::string& name, const std::string& title, float x,
+                 GameObject* panel) {
+    GameObject* card =
+        &ui::MakeImage(s, name, ui::At(Anchor::Center, x, 10, 320, 400), kCardColor, panel)
+             ->gameObject();
+    ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, x, -150, 300, 50), card, 32);
+    return card;
+}
+
+// A bought mode's card: the play entry under the lock sign with its two unlock buttons.
+GameObject* LockedCard(Scene& s, const std::string& mode, const std::string& lockKey,
+                       const std::string& sceneName, float x, GameObject* panel,
+                       const std::string& cupsLabel, std::function<void()> unlockCups,
+                       const std::string& moneyLabel, std::function<void()> unlockMoney) {
+    GameObject* card = Card(s, "Mode" + mode + "Card", mode, x, panel);
+    GameObject* entryObject = s.CreateObject("Mode" + mode + "Entry", card);
+    auto* entry = entryObject->AddComponent<ModePlayEntry>();
+    entry->lockKey = lockKey;
+    entry->sceneName = sceneName;
+    Button* play = ui::MakeButton(s, "Mode" + mode + "Play", "Play",
+                                  ui::At(Anchor::Center, x, 150, 220, 64), entryObject);
+    play->AddListener([entry] { entry->Play(); });
+    entry->playButton = &play->gameObject();
+
+    GameObject* lock = &ui::MakeImage(s, mode + "ModeLock", ui::At(Anchor::Center, x, 40, 320, 300),
+                                      kLockColor, card)
+                            ->gameObject();
+    ui::MakeText(s, mode + "ModeLockText", "Locked", ui::At(Anchor::Center, x, -40, 280, 40), lock);
+    ui::MakeButton(s, "Unlock" + mode + "Cups", cupsLabel, ui::At(Anchor::Center, x, 40, 240, 56),
+                   lock)
+        ->AddListener(std::move(unlockCups));
+    ui::MakeButton(s, "Unlock" + mode + "Money", moneyLabel,
+                   ui::At(Anchor::Center, x, 110, 240, 56), lock)
+        ->AddListener(std::move(unlockMoney));
+    return lock;
+}
+
+GameObject* Window(Scene& s, const std::string& name, const std::string& message,
+                   GameObject* panel) {
+    GameObject* w =
+        &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, 520, 260), kWindowColor, panel)
+             ->gameObject();
+    ui::MakeText(s, name + "Text", message, ui::At(Anchor::Center, 0, -40, 480, 50), w);
+    ui::MakeButton(s, name + "Close", "Close", ui::At(Anchor::Center, 0, 60, 200, 60), w)
+        ->AddListener([w] { w->SetActive(false); });
+    w->SetActive(false);
+    return w;
+}
+
+}  // namespace
+
+ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_Cups* cups,
+                                           GameObject* parent) {
+    GameObject* panel =
+        &ui::MakePanel(scene, "ModeSelectPanel", ui::At(Anchor::Center, 0, 0, 1120, 600),
+                       {0.05f, 0.07f, 0.12f, 0.95f}, parent)
+             ->gameObject();
+    auto* c = panel->AddComponent<ModeSelectController>();
+    c->MoneyCounter = money;
+    c->T_Cups = cups;
+    ui::MakeText(scene, "ModeSelectTitle", "Choose a mode",
+                 ui::At(Anchor::Center, 0, -255, 500, 50), panel, 36);
+
+    Card(scene, "ModeParkingCard", "Parking", -370, panel);
+    ui::MakeButton(scene, "ModeParkingPlay", "Play", ui::At(Anchor::Center, -370, 150, 220, 64),
+                   panel)
+        ->AddListener([&scene] { scene.engine().LoadScene("Levels"); });
+
+    c->StuntsModeLock = LockedCard(
+        scene, "Stunts", "StuntsLockStatus", "Day_Car_Parking", 0, panel, "10 cups",
+        [c] { c->UnlockStuntsModeCups(); }, "2,000 $", [c] { c->UnlockStuntsModeMoney(); });
+    c->CityModeLock = LockedCard(
+        scene, "City", "CityLockStatus", "Day_Car", 370, panel, "20 cups",
+        [c] { c->UnlockCityModeCups(); }, "4,000 $", [c] { c->UnlockCityModeMoney(); });
+
+    c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);
+    c->EarnWindow = Window(scene, "ModeEarnWindow", "Not enough money", panel);
+    ui::MakeButton(scene, "ModePanelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60), panel)
+        ->AddListener([panel] { panel->SetActive(false); });
+    return c;
+}
+
+}  // namespace bd
