@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/Services.h"
 #include "platform/headless/ScriptRunner.h"
 
 namespace bd {
@@ -36,6 +37,8 @@ int RunDemo(Engine& engine, ScriptRunner& runner, std::ostream& out) {
 
 int RunHeadless(Engine& engine, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err, const std::vector<ScriptExtension>& extensions) {
+    // Without a window nobody sees a browser: links are recorded, not opened.
+    engine.services().links.launch = false;
     ScriptRunner runner(engine, out);
     runner.frameTime = options.frameTime;
     for (auto ext : extensions) ext(runner, engine);

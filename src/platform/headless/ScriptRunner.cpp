@@ -1,6 +1,8 @@
 #include "platform/headless/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -303,6 +305,20 @@ void ScriptRunner::RegisterBuiltins() {
     });
     AddCommand("log", [this, &e](const Args&, const std::string&) {
         for (auto& l : e.log.Since(logCursor_, &logCursor_)) Print(l);
+    });
+    AddCommand("logged", [this, &e](const Args&, const std::string& line) {
+        std::string text = RestAfter(line, 1);
+        if (text.empty()) Fail("usage: logged TEXT");
+        bool found = false;
+        for (auto& l : e.log.Since(0))
+            if (l.rfind(text, 0) == 0) found = true;
+        Print(found ? "1" : "0");
+    });
+    AddCommand("sleep", [](const Args& a, const std::string&) {
+        NeedArgs(a, 1, "sleep SECONDS");
+        double s = ParseNumber(a[0], "seconds");
+        if (s < 0 || s > 10) Fail("sleep takes 0 to 10 seconds");
+        std::this_thread::sleep_for(std::chrono::duration<double>(s));
     });
     AddCommand("opened", [this, &e](const Args&, const std::string&) {
         auto& opened = e.services().links.Opened();
