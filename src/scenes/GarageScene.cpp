@@ -2,6 +2,8 @@
 #include <string>
 
 #include "content/CarCatalog.h"
+#include "flow/modes/ModePlayEntry.h"
+#include "flow/modes/ModeSelectController.h"
 #include "flow/startup/MenuHub.h"
 #include "garage/CarSettings.h"
 #include "garage/GarageAudio.h"
@@ -17,6 +19,7 @@
 #include "progress/T_Cups.h"
 #include "scenes/GarageUi.h"
 #include "scenes/MenuUi.h"
+#include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
@@ -37,6 +40,15 @@ struct Garage {
 };
 
 void OnPress(Button* b, std::function<void()> fn) { b->AddListener(std::move(fn)); }
+
+// Replaces what a button made by a shared builder does.
+void Rewire(Scene& s, const std::string& name, std::function<void()> fn) {
+    GameObject* o = s.Find(name);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    if (!b) return;
+    b->RemoveAllListeners();
+    b->AddListener(std::move(fn));
+}
 
 // Camera, floor, the car stand that VehicleSelect spawns cars on, the garage's sound.
 GameObject* BuildStand(Scene& s) {
@@ -202,17 +214,17 @@ void BuildMenus(Scene& s, Garage& g) {
     GarageManager* m = g.manager;
     VehicleSelect* select = g.select;
 
-    m->GameModeSelector =
-        MakeWindow(s, "GameModeSelector", "GAME MODES", At(Anchor::Center, 0, 0, 720, 460));
-    OnPress(ui::MakeButton(s, "ParkingModeButton", "Parking",
-                           At(Anchor::Center, -170, -40, 280, 90), m->GameModeSelector),
-            [m] { m->ParkingSelectOpen(); });
-    OnPress(ui::MakeButton(s, "CityModeButton", "City", At(Anchor::Center, 170, -40, 280, 90),
-                           m->GameModeSelector),
-            [select] { select->LoadCityScene(); });
-    OnPress(ui::MakeButton(s, "ModeSelectClose", "Close", At(Anchor::Center, 0, 170, 220, 60),
-                           m->GameModeSelector),
-            [m] { m->ModeSelectClose(); });
+    // The mode panel's play buttons leave through the chooser, so only an owned car drives.
+    m->GameModeSelector = &BuildModeSelectPanel(s, g.money, g.cups, nullptr)->gameObject();
+    m->GameModeSelector->SetActive(false);
+    Rewire(s, "ModeParkingPlay", [m] { m->ParkingSelectOpen(); });
+    Rewire(s, "ModeCityPlay", [select] { select->LoadCityScene(); });
+    if (GameObject* entry = s.Find("ModeStuntsEntry")) {
+        auto* stunts = entry->GetComponent<ModePlayEntry>();
+        Rewire(s, "ModeStuntsPlay", [select, stunts] {
+            if (stunts && select->IsOwned(select->ID)) stunts->Play();
+        });
+    }
 
     m->ParkingLevelSelect =
         MakeWindow(s, "ParkingLevelSelect", "PARKING", At(Anchor::Center, 0, 0, 640, 380));

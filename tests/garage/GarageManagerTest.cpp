@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "garage/GarageManager.h"
@@ -45,15 +46,25 @@ TEST(GarageManager, EachButtonSwitchesItsPanelsOnly) {
     GameRun g;
     g.Load("Garage");
     auto& manager = g.Get<GarageManager>();
+    // Panels by the manager's field names; the scene must have set every one of them.
+    Describer fields;
+    manager.Describe(fields);
+    auto panel = [&](const std::string& field) {
+        GameObject* o = std::get<GameObject*>(fields.FindField(field)->get());
+        EXPECT_NE(o, nullptr) << field;
+        return o;
+    };
+    for (const std::string& p : panels)
+        if (!panel(p)) return;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.op);
         // Start from the opposite of what the row does; the rest alternate.
         bool alternate = false;
-        for (const std::string& p : panels) g.Object(p)->SetActive(alternate = !alternate);
-        for (const char* p : row.shows) g.Object(p)->SetActive(false);
-        for (const char* p : row.hides) g.Object(p)->SetActive(true);
+        for (const std::string& p : panels) panel(p)->SetActive(alternate = !alternate);
+        for (const char* p : row.shows) panel(p)->SetActive(false);
+        for (const char* p : row.hides) panel(p)->SetActive(true);
         std::vector<bool> before;
-        for (const std::string& p : panels) before.push_back(g.Object(p)->activeSelf());
+        for (const std::string& p : panels) before.push_back(panel(p)->activeSelf());
 
         test::CallOp(manager, row.op);
         for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -62,7 +73,7 @@ TEST(GarageManager, EachButtonSwitchesItsPanelsOnly) {
                 if (panels[i] == p) expect = true;
             for (const char* p : row.hides)
                 if (panels[i] == p) expect = false;
-            EXPECT_EQ(g.Object(panels[i])->activeSelf(), expect) << panels[i];
+            EXPECT_EQ(panel(panels[i])->activeSelf(), expect) << panels[i];
         }
     }
 }

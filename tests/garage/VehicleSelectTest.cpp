@@ -342,6 +342,54 @@ TEST(VehicleSelect, LeavingTheGarageNeedsAnOwnedCarAndForTheCityTheUnlock) {
     }
 }
 
+TEST(VehicleSelect, TheModePanelPlaysOnlyAnOwnedCarAndOnlyAnUnlockedMode) {
+    struct Case {
+        const char* play;
+        bool owned;
+        const char* expectScene;
+    };
+    const Case cases[] = {
+        {"ModeCityPlay", true, "Day_Car"},           {"ModeCityPlay", false, "Garage"},
+        {"ModeStuntsPlay", true, "Day_Car_Parking"}, {"ModeStuntsPlay", false, "Garage"},
+        {"ModeParkingPlay", true, "Garage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.play) + (c.owned ? " owned" : " not owned"));
+        GameRun g;
+        g.store().WriteInt("Coins", 4000);
+        g.store().WriteInt("Cups", 10);
+        g.store().WriteInt("CarID", 6);
+        g.store().WriteInt("Car6", c.owned ? 3 : 0);
+        g.Load("Garage");
+        auto press = [&](const char* name) {
+            ASSERT_TRUE(g.Object(name)->GetComponent<Button>()->Press()) << name;
+            g.fx.Frames(1);
+        };
+        press("ModeSelectButton");
+        EXPECT_TRUE(g.Shown("ModeSelectPanel"));
+        EXPECT_FALSE(g.Shown("ModeCityPlay"));
+        press("UnlockCityMoney");
+        press("UnlockStuntsCups");
+        EXPECT_EQ(g.store().ReadInt("Coins"), 0);
+        press(c.play);
+        g.fx.Frames(3);
+        EXPECT_EQ(g.scene().name(), c.expectScene);
+        if (std::string(c.play) == "ModeParkingPlay") {
+            EXPECT_TRUE(g.Shown("ParkingLevelSelect"));
+            press("ParkingSelectClose");
+            EXPECT_FALSE(g.Shown("ModeSelectPanel"));
+        }
+    }
+    // With the city unlocked the garage's own city button leaves with the owned car.
+    GameRun g;
+    g.store().WriteInt("CityLockStatus", 1);
+    g.Load("Garage");
+    ASSERT_TRUE(g.Object("CityButton")->GetComponent<Button>()->Press());
+    g.fx.Frames(3);
+    EXPECT_EQ(g.scene().name(), "Day_Car");
+    EXPECT_EQ(g.store().ReadInt("CarID"), 0);
+}
+
 TEST(VehicleSelect, CustomizingIsOpenOnlyForAnOwnedCar) {
     for (bool owned : {true, false}) {
         SCOPED_TRACE(owned);
