@@ -53,7 +53,8 @@ constexpr bool ShowsWindow(const ConnectionChecker*) { return true; }
 constexpr bool ShowsWindow(const Demo*) { return false; }
 
 TYPED_TEST(ReachabilityListener, ReportsAnUnreachableInternet) {
-    ListenerScene<TypeParam> s(test::ClosedLoopbackPort());
+    test::ClosedLoopbackPort closed;
+    ListenerScene<TypeParam> s(closed.Port());
     EXPECT_EQ(s.checker().ListenerCount(), 1u) << "subscribed at scene start";
     s.FramesUntilAnswered();
     EXPECT_TRUE(s.Logged("Internet is not Available"));
@@ -71,7 +72,8 @@ TYPED_TEST(ReachabilityListener, ReportsAReachableInternetWithoutTheWindow) {
 }
 
 TYPED_TEST(ReachabilityListener, OnceHiddenItStaysUnsubscribedWhenShownAgain) {
-    ListenerScene<TypeParam> s(test::ClosedLoopbackPort());
+    test::ClosedLoopbackPort closed;
+    ListenerScene<TypeParam> s(closed.Port());
     s.holder->SetActive(false);
     EXPECT_EQ(s.checker().ListenerCount(), 0u);
     s.holder->SetActive(true);
@@ -83,7 +85,8 @@ TYPED_TEST(ReachabilityListener, OnceHiddenItStaysUnsubscribedWhenShownAgain) {
 }
 
 TYPED_TEST(ReachabilityListener, LeavingTheSceneUnsubscribes) {
-    ListenerScene<TypeParam> s(test::ClosedLoopbackPort());
+    test::ClosedLoopbackPort closed;
+    ListenerScene<TypeParam> s(closed.Port());
     s.fx.engine.RegisterScene("Next", [](Scene&) {});
     s.fx.engine.LoadScene("Next");
     s.fx.Frames(1);

@@ -15,9 +15,11 @@ namespace bd {
 namespace {
 
 struct StartupGame {
+    test::ClosedLoopbackPort closed;
     test::SceneFixture fx;
 
-    explicit StartupGame(int reachabilityPort = test::ClosedLoopbackPort()) {
+    explicit StartupGame(int reachabilityPort = 0) {
+        if (reachabilityPort == 0) reachabilityPort = closed.Port();
         fx.engine.services().links.launch = false;
         fx.engine.services().reachability.Configure("127.0.0.1", reachabilityPort, 2000);
         RegisterGameScenes(fx.engine);
