@@ -322,6 +322,8 @@ void BuildGarageScene(Scene& s) {
     BuildCustomization(s, g);
     BuildMenus(s, g);
     BuildWindows(s, g);
+    // The garage is where a player waits long enough for the reachability answer.
+    BuildNoConnectionWindow(s);
     reward->EarnWindow = g.manager->EarnWindow;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/startup/ConnectionChecker.h"
 #include "flow/startup/MenuHub.h"
 #include "flow/startup/NickName.h"
 #include "platform/ui/UiBuild.h"
@@ -168,6 +169,21 @@ MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given, GameObject* parent) {
     hub->GameModeSelect = p.GameModeSelect;
     hub->Settings = p.Settings;
     return out;
+}
+
+ConnectionChecker* BuildNoConnectionWindow(Scene& s) {
+    GameObject* offline = &ui::MakePanel(s, "NoConnectionWindow",
+                                         ui::At(Anchor::Center, 0, 40, 640, 260), kWindowColor)
+                               ->gameObject();
+    ui::MakeText(s, "NoConnectionText", "No internet connection. You can keep playing offline.",
+                 ui::At(Anchor::Center, 0, -40, 560, 90), offline, 26);
+    ui::MakeButton(s, "CloseNoConnectionButton", "OK", ui::At(Anchor::Center, 0, 70, 200, 64),
+                   offline)
+        ->AddListener([offline] { offline->SetActive(false); });
+    offline->SetActive(false);
+    auto* checker = s.CreateObject("ConnectionChecker")->AddComponent<ConnectionChecker>();
+    checker->NoConnectionWindow = offline;
+    return checker;
 }
 
 }  // namespace bd

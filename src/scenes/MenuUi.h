@@ -52,4 +52,9 @@ struct MenuHubUi {
 };
 MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given = {}, GameObject* parent = nullptr);
 
+class ConnectionChecker;
+// The no-internet notice (hidden until the check says so) with its OK button, and the
+// ConnectionChecker that shows it.
+ConnectionChecker* BuildNoConnectionWindow(Scene& s);
+
 }  // namespace bd

@@ -1,10 +1,10 @@
 #include "flow/startup/AnalyticsEvents.h"
-#include "flow/startup/ConnectionChecker.h"
 #include "flow/startup/MyAppStartBACKUP.h"
 #include "flow/startup/Preloader.h"
 #include "platform/Engine.h"
 #include "platform/Services.h"
 #include "platform/ui/UiBuild.h"
+#include "scenes/MenuUi.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
@@ -60,17 +60,7 @@ void BuildStartupScene(Scene& s) {
                    ui::At(Anchor::Center, 0, 155, 260, 44), consent)
         ->AddListener([app] { app->Policy(); });
 
-    GameObject* offline = &ui::MakePanel(s, "NoConnectionWindow",
-                                         ui::At(Anchor::Center, 0, 40, 640, 260), kWindowColor)
-                               ->gameObject();
-    ui::MakeText(s, "NoConnectionText", "No internet connection. You can keep playing offline.",
-                 ui::At(Anchor::Center, 0, -40, 560, 90), offline, 26);
-    ui::MakeButton(s, "CloseNoConnectionButton", "OK", ui::At(Anchor::Center, 0, 70, 200, 64),
-                   offline)
-        ->AddListener([offline] { offline->SetActive(false); });
-    offline->SetActive(false);
-    s.CreateObject("ConnectionChecker")->AddComponent<ConnectionChecker>()->NoConnectionWindow =
-        offline;
+    BuildNoConnectionWindow(s);
 }
 
 }  // namespace bd
