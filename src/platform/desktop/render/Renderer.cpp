@@ -64,7 +64,9 @@ in vec2 vUv;
 uniform vec4 uBaseColor;
 uniform sampler2D uTex;
 uniform float uMetallic;
-uniform float uSmoothness;
+uniform float uShininess;  // from the smoothness, worked out once per material
+uniform float uSpecScale;  // energy normalisation times smoothness
+uniform float uReflect;    // sky reflection strength (metals)
 uniform vec3 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -109,18 +111,18 @@ void main() {
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     vec3 l = -uLightDir;
     vec3 toEye = uCameraPos - vWorld;
-    float dist = length(toEye);
-    vec3 v = toEye / max(dist, 1e-4);
+    float invDist = inversesqrt(max(dot(toEye, toEye), 1e-8));
+    float dist = 1.0 / invDist;
+    vec3 v = toEye * invDist;
     vec3 h = normalize(l + v);
     float ndl = max(dot(n, l), 0.0);
-    float shin = exp2(uSmoothness * 10.0 + 1.0);
-    float spec = pow(max(dot(n, h), 0.0), shin) * (shin + 8.0) * 0.0398 * ndl;
+    float spec = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
     vec3 specColor = mix(vec3(0.04), base, uMetallic);
     vec3 diffuse = base * (1.0 - uMetallic);
     vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    float shadow = ShadowFactor(n);
-    vec3 c = diffuse * hemi + (diffuse * ndl + specColor * spec * uSmoothness) * uLightColor * shadow;
-    c += specColor * hemi * (0.3 + 0.7 * uSmoothness) * uMetallic;  // a fake sky reflection
+    vec3 sun = uLightColor * ShadowFactor(n);
+    // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
+    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * spec + hemi * uReflect);
     c += uEmission;
     c = sqrt(clamp(c, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * dist);
@@ -248,7 +250,7 @@ struct Renderer::Impl {
     GlProgram depth, fx, post;
     struct LitLoc {
         GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex,
-            metallic, smoothness, emission, lightDir, lightColor, ambientSky, ambientGround,
+            metallic, shininess, specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
             cameraPos, shadow, shadowTexel, fogColor, fogDensity;
     };
     struct LitVariant {
@@ -278,7 +280,8 @@ struct Renderer::Impl {
             auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
             v->loc = {u("uViewProj"),    u("uLightViewProj"),
                       u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
-                      u("uMetallic"),    u("uSmoothness"),   u("uEmission"),   u("uLightDir"),
+                      u("uMetallic"),    u("uShininess"),    u("uSpecScale"),  u("uReflect"),
+                      u("uEmission"),   u("uLightDir"),
                       u("uLightColor"),  u("uAmbientSky"),   u("uAmbientGround"),
                       u("uCameraPos"),   u("uShadow"),       u("uShadowTexel"), u("uFogColor"),
                       u("uFogDensity")};
@@ -836,7 +839,11 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
             glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
             glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
             glUniform1f(L.metallic, mat->metallic);
-            glUniform1f(L.smoothness, mat->smoothness);
+            const float smooth = std::clamp(mat->smoothness, 0.0f, 1.0f);
+            const float shininess = std::exp2(smooth * 10.0f + 1.0f);
+            glUniform1f(L.shininess, shininess);
+            glUniform1f(L.specScale, (shininess + 8.0f) * 0.0398f * smooth);
+            glUniform1f(L.reflect, (0.3f + 0.7f * smooth) * mat->metallic);
             glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
             if (mat->texture) glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
             if (mat->doubleSided == cullOn) {
