@@ -22,5 +22,5 @@ cmake --build "$dir" -j "$(nproc)" --target baydrive_desktop_tests >/dev/null
 for i in $(seq "$repeats"); do
   echo "run $i, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
   "$root/tests/with_xvfb.sh" "$dir/tests/baydrive_desktop_tests" \
-    --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*' | grep -E '^(render bench|  )'
+    --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*' | grep -E '^(render bench|texture|  )'
 done

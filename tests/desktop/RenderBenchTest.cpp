@@ -11,7 +11,13 @@
 #include <cstdlib>
 #include <string>
 
+#include <chrono>
+
+#include <epoxy/gl.h>
+
+#include "platform/desktop/render/GlWindow.h"
 #include "platform/desktop/render/RenderBench.h"
+#include "platform/desktop/render/Texture.h"
 
 namespace bd {
 namespace {
@@ -48,6 +54,44 @@ TEST(RenderBenchmark, DISABLED_Scene200MeshesShadows720p) {
         std::printf("  phase medians (glFinish after each): cull+sort %.2f, shadow %.2f, meshes %.2f, "
                     "fx %.2f, composite %.2f, swap %.2f ms\n",
                     p.cpuMs, p.shadowMs, p.sceneMs, p.fxMs, p.compositeMs, r.swapMedianMs);
+    }
+}
+
+}  // namespace
+}  // namespace bd
+
+namespace bd {
+namespace {
+
+// Rewriting a 128 x 128 texture pixel by pixel and uploading it, as a live screen would each
+// frame; with and without mipmaps.
+TEST(RenderBenchmark, DISABLED_Texture128RewriteAndUpload) {
+    WindowConfig wc;
+    wc.width = 64;
+    wc.height = 64;
+    std::string err;
+    auto window = GlWindow::Create(wc, &err);
+    ASSERT_TRUE(window) << err;
+    for (bool mip : {false, true}) {
+        Texture tex(128, 128, {0, 0, 0, 255}, TextureOptions{mip, false, true});
+        tex.Apply();
+        glFinish();
+        const int n = 500;
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) {
+            for (int y = 0; y < 128; ++y) {
+                for (int x = 0; x < 128; ++x) {
+                    tex.SetPixel(x, y, {static_cast<std::uint8_t>(x + i), static_cast<std::uint8_t>(y),
+                                        0, 255});
+                }
+            }
+            tex.Apply();
+        }
+        glFinish();
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                        .count() / n;
+        std::printf("texture 128x128 rewrite + upload%s: %.3f ms a frame\n",
+                    mip ? " + mipmaps" : "", ms);
     }
 }
 

@@ -216,6 +216,29 @@ TEST_F(RenderTest, TexturesRewrittenEachFrameAndSizeLimit) {
     EXPECT_EQ(renderer->TextureSizeLimit(), 0);
 }
 
+TEST_F(RenderTest, MipmapsAreBuiltOnTheCpu) {
+    Texture tex(64, 32);  // mipmapped by default
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            std::uint8_t v = (x % 2) ? 255 : 0;
+            tex.SetPixel(x, y, {v, 100, static_cast<std::uint8_t>(255 - v), 255});
+        }
+    }
+    tex.Apply();
+    GLint maxLevel = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &maxLevel);
+    EXPECT_EQ(maxLevel, 6);  // 64x32 .. 1x1
+    std::uint8_t last[4] = {0, 0, 0, 0};
+    glGetTexImage(GL_TEXTURE_2D, 6, GL_RGBA, GL_UNSIGNED_BYTE, last);
+    EXPECT_NEAR(last[0], 128, 2);
+    EXPECT_EQ(last[1], 100);
+    EXPECT_NEAR(last[2], 128, 2);
+    GLint w1 = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &w1);
+    EXPECT_EQ(w1, 32);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(RenderTest, TrailsAndParticlesDraw) {
     Image before = Frame();
     TrailRenderer trail;

@@ -10,7 +10,7 @@
 namespace bd {
 
 struct TextureOptions {
-    bool mipmaps = true;   // build mipmaps at each upload (trilinear filtering)
+    bool mipmaps = true;   // build mipmaps at each upload (on the CPU; trilinear filtering)
     bool repeat = true;    // wrap, else clamp to edge
     bool linear = true;    // bilinear, else nearest
 };
@@ -64,6 +64,7 @@ private:
     TextureOptions options_;
     std::vector<std::uint8_t> pixels_;
     std::vector<std::uint8_t> scratch_;  // downsampled copy when the limit is above 0
+    std::vector<std::vector<std::uint8_t>> mips_;  // CPU-built mipmap levels 1..
     GLuint id_ = 0;
     int uploadedW_ = 0;
     int uploadedH_ = 0;
