@@ -115,9 +115,9 @@ struct City {
             float z0 = -kHalf + bz * kBlock + 3.f, z1 = z0 + kBlock - 6.f;
             std::vector<glm::vec2> lap = {{x0, z0}, {x0, z1}, {x1, z1}, {x1, z0}};
             glm::vec3 start(lap[0].x, 0.f, lap[0].y + 10.f);
-            VehicleSpec spec;
-            spec.mass = 1100.f + 40.f * static_cast<float>(c % 5);
-            VehicleHandle h = world->CreateVehicle(spec, start, glm::quat(1, 0, 0, 0), nullptr, 8);
+            VehicleSpec carSpec;
+            carSpec.mass = 1100.f + 40.f * static_cast<float>(c % 5);
+            VehicleHandle h = world->CreateVehicle(carSpec, start, glm::quat(1, 0, 0, 0), nullptr, 8);
             cars.push_back(world->GetVehicle(h));
             laps.push_back(lap);
             next.push_back(1);

@@ -144,6 +144,7 @@ void Engine::Frame(double realDt) {
     services_->reachability.Poll();
 
     if (Scene* s = active_.get()) {
+        s->StepPhysics(time.deltaTime);
         s->RunStarts();
         s->RunHook(&Component::Update);
         s->ResumeRoutines(false);

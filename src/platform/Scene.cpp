@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/physics/ScenePhysics.h"
 
 namespace bd {
 
@@ -22,6 +23,13 @@ Scene::~Scene() {
     for (auto* c : components_)
         if (c->awoken_) c->OnDestroy();
 }
+
+ScenePhysics& Scene::physics() {
+    if (!physics_) physics_ = std::make_unique<ScenePhysics>(*this);
+    return *physics_;
+}
+
+void Scene::StepPhysics(double dt) { physics().Frame(dt); }
 
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));

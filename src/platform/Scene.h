@@ -12,6 +12,7 @@
 namespace bd {
 
 class Engine;
+class ScenePhysics;
 
 // The objects of one loaded scene and the routines its components run. Objects are kept in
 // creation order, which is the scene order that lookups and scripts use.
@@ -23,6 +24,9 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     Engine& engine() const { return *engine_; }
+    // The scene's physics (bodies, fixed steps, contacts), made when first asked for.
+    ScenePhysics& physics();
+    bool hasPhysics() const { return physics_ != nullptr; }
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }
     bool live() const { return live_; }
@@ -56,6 +60,7 @@ public:
 
     // Engine side.
     void Activate();  // after building: Awake and OnEnable for everything shown
+    void StepPhysics(double dt);  // fixed steps with FixedUpdate, then contact hooks
     void RunStarts();
     void RunHook(void (Component::*hook)());
     void ResumeRoutines(bool endOfFrame);
@@ -87,6 +92,8 @@ private:
     std::string name_;
     int buildIndex_;
     bool live_ = false;
+    // Declared before the objects so that it outlives their components' OnDestroy.
+    std::unique_ptr<ScenePhysics> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;

@@ -20,12 +20,12 @@ class PhysicsWorld;
 //
 // Positions and rotations are those of the object origin; the centre of mass may sit at an
 // offset from it (RigidBodyDesc::centreOfMass).
-class RigidBody {
+class PhysicsBody {
   public:
-    RigidBody(PhysicsWorld& world, BodyHandle handle, const RigidBodyDesc& desc);
-    ~RigidBody();
-    RigidBody(const RigidBody&) = delete;
-    RigidBody& operator=(const RigidBody&) = delete;
+    PhysicsBody(PhysicsWorld& world, BodyHandle handle, const RigidBodyDesc& desc);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
 
     BodyHandle Handle() const { return handle_; }
     void* User() const { return user_; }
@@ -37,6 +37,17 @@ class RigidBody {
     bool IsTrigger() const { return trigger_; }
     float Mass() const { return mass_; }
     glm::vec3 CentreOfMassOffset() const { return com_; }
+    // Moves the centre of mass of a dynamic body (offset from the object origin, in its frame);
+    // the object origin stays where it is. Other bodies ignore it.
+    void SetCentreOfMass(const glm::vec3& offset);
+    std::uint32_t RidesOn() const { return ridesOn_; }
+    // Whether the two are one moving object (see RigidBodyDesc::ridesOn).
+    bool RidesWith(const PhysicsBody& other) const {
+        return (ridesOn_ && (ridesOn_ == other.handle_.id || ridesOn_ == other.ridesOn_)) ||
+               (other.ridesOn_ && other.ridesOn_ == handle_.id);
+    }
+    // World-space bounding box of the collider.
+    void WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -86,6 +97,9 @@ class RigidBody {
     friend class PhysicsWorld;
     void SavePreviousPose();
     void ResetInterpolation();
+    // Builds the collision shapes of `c` around the current centre of mass into shapes_ and
+    // returns the root shape.
+    btCollisionShape* BuildShapes(const ColliderDesc& c);
 
     PhysicsWorld& world_;
     BodyHandle handle_;
@@ -98,6 +112,8 @@ class RigidBody {
     bool inWorld_ = false;
     float mass_ = 0.f;
     glm::vec3 com_{0.f};
+    std::uint32_t ridesOn_ = 0;
+    ColliderDesc shapeDesc_;  // kept to rebuild moving shapes; meshes keep their data below
     glm::vec3 prevPos_{0.f};  // centre-of-mass transform before the last step
     glm::quat prevRot_{1.f, 0.f, 0.f, 0.f};
 

@@ -52,6 +52,7 @@ struct BoxPart {
 
 struct ColliderDesc {
     ShapeKind kind = ShapeKind::Box;
+    glm::vec3 centre{0.f};        // of the shape, from the object origin in the object's frame
     glm::vec3 halfExtents{0.5f};  // Box
     float radius = 0.5f;          // Sphere, Capsule
     float height = 2.f;           // Capsule: total height along local Y, caps included
@@ -113,6 +114,10 @@ struct RigidBodyDesc {
     bool canSleep = true;
     int layer = 0;         // 0..31
     void* user = nullptr;  // opaque owner, reported back in events and ray hits
+    // Id of a body this one rides on (a collider carried by a moving object): the two never
+    // pair, nor do two bodies riding on the same one, and a wheel ray that skips that body
+    // skips this one too. 0 for none.
+    std::uint32_t ridesOn = 0;
 };
 
 enum class ContactKind {

@@ -11,8 +11,8 @@ namespace bd {
 
 namespace {
 
-RigidBody* Owner(const btCollisionObject* o) {
-    return o ? static_cast<RigidBody*>(o->getUserPointer()) : nullptr;
+PhysicsBody* Owner(const btCollisionObject* o) {
+    return o ? static_cast<PhysicsBody*>(o->getUserPointer()) : nullptr;
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
@@ -21,17 +21,19 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers,
-                const btCollisionObject* ignore)
+                const PhysicsBody* ignore)
         : ClosestRayResultCallback(from, to),
           layerMask(mask),
           hitTriggers(triggers),
-          ignored(ignore) {}
+          ignored(ignore ? ignore->Native() : nullptr),
+          ignoredBody(ignore) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (o == ignored) return false;
-        RigidBody* b = Owner(o);
+        PhysicsBody* b = Owner(o);
         if (!b || !b->Enabled()) return false;
+        if (ignoredBody && b->RidesWith(*ignoredBody)) return false;
         if (!(layerMask & (1u << b->Layer()))) return false;
         if (!hitTriggers && b->IsTrigger()) return false;
         return true;
@@ -40,6 +42,7 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t layerMask;
     bool hitTriggers;
     const btCollisionObject* ignored;
+    const PhysicsBody* ignoredBody;
 };
 
 }  // namespace
@@ -50,13 +53,14 @@ struct LayerFilter : btOverlapFilterCallback {
     explicit LayerFilter(const PhysicsWorld& w) : world(w) {}
 
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        RigidBody* a = Owner(static_cast<const btCollisionObject*>(p0->m_clientObject));
-        RigidBody* b = Owner(static_cast<const btCollisionObject*>(p1->m_clientObject));
+        PhysicsBody* a = Owner(static_cast<const btCollisionObject*>(p0->m_clientObject));
+        PhysicsBody* b = Owner(static_cast<const btCollisionObject*>(p1->m_clientObject));
         if (!a || !b) {
             return (p0->m_collisionFilterGroup & p1->m_collisionFilterMask) &&
                    (p1->m_collisionFilterGroup & p0->m_collisionFilterMask);
         }
         if (!world.LayersCollide(a->Layer(), b->Layer())) return false;
+        if (a->RidesWith(*b)) return false;
         if (!a->IsDynamic() && !b->IsDynamic())
             return (a->IsTrigger() || b->IsTrigger()) && (a->IsKinematic() || b->IsKinematic());
         return true;
@@ -65,9 +69,8 @@ struct LayerFilter : btOverlapFilterCallback {
     const PhysicsWorld& world;
 };
 
-PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings) : settings_(settings) {
-    if (!(settings_.fixedTimeStep > 0.f)) settings_.fixedTimeStep = 1.f / 60.f;
-    settings_.maxSubSteps = std::max(1, settings_.maxSubSteps);
+PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
+    : settings_(settings), clock_(settings.fixedTimeStep, settings.maxSubSteps) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers);
 
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -92,14 +95,10 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
-void PhysicsWorld::SetFixedTimeStep(float dt) {
-    if (dt > 0.f) settings_.fixedTimeStep = dt;
-}
-
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
     settings_.gravity = g;
     world_->setGravity(ToBt(g));
-    for (RigidBody* b : moving_) {
+    for (PhysicsBody* b : moving_) {
         if (b->IsDynamic()) {
             b->Native()->setGravity(ToBt(g));
             b->WakeUp();
@@ -108,32 +107,36 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
 }
 
 int PhysicsWorld::Simulate(float frameDt) {
-    if (simulating_) return 0;
+    if (simulating_ || delivering_) return 0;
+    int n = Advance(frameDt);
+    DeliverEvents();
+    return n;
+}
+
+int PhysicsWorld::Advance(float frameDt) {
+    if (simulating_ || delivering_) return 0;
     simulating_ = true;
-    if (frameDt > 0.f && std::isfinite(frameDt)) accumulator_ += frameDt;
-    const double fixed = settings_.fixedTimeStep;
-    const double tolerance = fixed * 1e-4;  // float frame times of exactly one step
-    int n = 0;
-    while (accumulator_ + tolerance >= fixed && n < settings_.maxSubSteps) {
-        StepOnce(settings_.fixedTimeStep);
-        accumulator_ -= fixed;
-        ++n;
-    }
-    if (accumulator_ + tolerance >= fixed) {
-        // Too far behind: drop the whole steps that did not fit, keep the fraction.
-        accumulator_ = std::fmod(accumulator_, fixed);
-        if (accumulator_ + tolerance >= fixed) accumulator_ = 0.0;
-    }
-    if (accumulator_ < 0.0) accumulator_ = 0.0;
-    alpha_ = static_cast<float>(std::clamp(accumulator_ / fixed, 0.0, 1.0));
+    const int n = clock_.Advance(frameDt);
+    for (int i = 0; i < n; ++i) StepOnce(FixedTimeStep());
+    alpha_ = clock_.Alpha();
     lastSteps_ = n;
-    Deliver();
     simulating_ = false;
     return n;
 }
 
+void PhysicsWorld::Step() {
+    if (simulating_ || delivering_) return;
+    simulating_ = true;
+    StepOnce(FixedTimeStep());
+    simulating_ = false;
+}
+
+void PhysicsWorld::SetInterpolationAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.f, 1.f); }
+
+void PhysicsWorld::DeliverEvents() { Deliver(); }
+
 void PhysicsWorld::StepOnce(float dt) {
-    for (RigidBody* b : moving_)
+    for (PhysicsBody* b : moving_)
         if (b->inWorld_) b->SavePreviousPose();
     for (auto& [id, v] : vehicles_) v->Step(dt);
     world_->stepSimulation(dt, 0, dt);
@@ -159,8 +162,8 @@ void PhysicsWorld::UpdateContacts() {
             }
         }
         if (best < 0) continue;
-        RigidBody* ra = Owner(m->getBody0());
-        RigidBody* rb = Owner(m->getBody1());
+        PhysicsBody* ra = Owner(m->getBody0());
+        PhysicsBody* rb = Owner(m->getBody1());
         if (!ra || !rb || ra == rb) continue;
         const btManifoldPoint& pt = m->getContactPoint(best);
         Pair p;
@@ -215,7 +218,7 @@ void PhysicsWorld::UpdateAreas() {
     for (const auto& [aid, area] : areas_) {
         const Area2DDesc& d = area.desc;
         const float c = std::cos(d.yaw), s = std::sin(d.yaw);
-        for (RigidBody* b : moving_) {
+        for (PhysicsBody* b : moving_) {
             if (!b->inWorld_ || b->IsTrigger()) continue;
             if (!(d.layerMask & (1u << b->Layer()))) continue;
             glm::vec3 p = b->Position();
@@ -277,7 +280,7 @@ void PhysicsWorld::Deliver() {
     for (const Pending& p : queue) {
         ContactEvent e;
         e.kind = p.kind;
-        RigidBody* b = Body(BodyHandle{p.b});
+        PhysicsBody* b = Body(BodyHandle{p.b});
         if (!b || !b->Enabled()) continue;  // destroyed or disabled by an earlier callback
         e.userB = b->User();
         e.bodyB = b->Handle();
@@ -287,7 +290,7 @@ void PhysicsWorld::Deliver() {
             e.userA = it->second.desc.user;
             e.areaA = AreaHandle{p.a};
         } else {
-            RigidBody* a = Body(BodyHandle{p.a});
+            PhysicsBody* a = Body(BodyHandle{p.a});
             if (!a || !a->Enabled()) continue;
             e.userA = a->User();
             e.bodyA = a->Handle();
@@ -301,14 +304,14 @@ void PhysicsWorld::Deliver() {
     // for the next frame.
 }
 
-void PhysicsWorld::AddToWorld(RigidBody& b) {
+void PhysicsWorld::AddToWorld(PhysicsBody& b) {
     if (b.inWorld_) return;
     world_->addRigidBody(b.Native());
     b.inWorld_ = true;
     if (b.IsDynamic()) b.Native()->setGravity(ToBt(settings_.gravity));
 }
 
-void PhysicsWorld::RemoveFromWorld(RigidBody& b) {
+void PhysicsWorld::RemoveFromWorld(PhysicsBody& b) {
     if (!b.inWorld_) return;
     world_->removeRigidBody(b.Native());
     b.inWorld_ = false;
@@ -316,8 +319,8 @@ void PhysicsWorld::RemoveFromWorld(RigidBody& b) {
 
 BodyHandle PhysicsWorld::CreateBody(const RigidBodyDesc& desc) {
     BodyHandle h{NextId()};
-    auto body = std::make_unique<RigidBody>(*this, h, desc);
-    RigidBody* raw = body.get();
+    auto body = std::make_unique<PhysicsBody>(*this, h, desc);
+    PhysicsBody* raw = body.get();
     bodies_.emplace(h.id, std::move(body));
     if (!raw->IsStatic()) moving_.push_back(raw);
     AddToWorld(*raw);
@@ -340,22 +343,22 @@ void PhysicsWorld::DestroyBody(BodyHandle h) {
             ++j;
         }
     }
-    RigidBody* raw = it->second.get();
+    PhysicsBody* raw = it->second.get();
     RemoveFromWorld(*raw);
     moving_.erase(std::remove(moving_.begin(), moving_.end(), raw), moving_.end());
     DropPairsOf(h.id);
     bodies_.erase(it);
 }
 
-RigidBody* PhysicsWorld::Body(BodyHandle h) const {
+PhysicsBody* PhysicsWorld::Body(BodyHandle h) const {
     auto it = bodies_.find(h.id);
     return it == bodies_.end() ? nullptr : it->second.get();
 }
 
 JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
-                                           const glm::vec3& pivotInB) {
-    RigidBody* ra = Body(a);
-    RigidBody* rb = Body(b);
+                                           const glm::vec3& pivotInB, bool collideConnected) {
+    PhysicsBody* ra = Body(a);
+    PhysicsBody* rb = Body(b);
     if (!ra || ra == rb) return {};
     btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
     std::unique_ptr<btTypedConstraint> c;
@@ -365,7 +368,7 @@ JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm
     } else {
         c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), pa);
     }
-    world_->addConstraint(c.get(), true);
+    world_->addConstraint(c.get(), !collideConnected);
     JointHandle h{NextId()};
     joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};
     ra->WakeUp();
@@ -376,8 +379,8 @@ JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm
 JointHandle PhysicsWorld::CreateHingeJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
                                            const glm::vec3& pivotInB, const glm::vec3& axisInA,
                                            const glm::vec3& axisInB) {
-    RigidBody* ra = Body(a);
-    RigidBody* rb = Body(b);
+    PhysicsBody* ra = Body(a);
+    PhysicsBody* rb = Body(b);
     if (!ra || ra == rb) return {};
     btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
     std::unique_ptr<btTypedConstraint> c;
@@ -401,8 +404,8 @@ void PhysicsWorld::DestroyJoint(JointHandle h) {
     auto it = joints_.find(h.id);
     if (it == joints_.end()) return;
     world_->removeConstraint(it->second.constraint.get());
-    if (RigidBody* a = Body(BodyHandle{it->second.a})) a->WakeUp();
-    if (RigidBody* b = Body(BodyHandle{it->second.b})) b->WakeUp();
+    if (PhysicsBody* a = Body(BodyHandle{it->second.a})) a->WakeUp();
+    if (PhysicsBody* b = Body(BodyHandle{it->second.b})) b->WakeUp();
     joints_.erase(it);
 }
 
@@ -427,12 +430,12 @@ const Area2DDesc* PhysicsWorld::Area2D(AreaHandle h) const {
 }
 
 bool PhysicsWorld::CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask,
-                           bool hitTriggers, const RigidBody* ignore, RayHit& out) const {
+                           bool hitTriggers, const PhysicsBody* ignore, RayHit& out) const {
     btVector3 f = ToBt(from), t = ToBt(to);
-    RayCallback cb(f, t, mask, hitTriggers, ignore ? ignore->Native() : nullptr);
+    RayCallback cb(f, t, mask, hitTriggers, ignore);
     world_->rayTest(f, t, cb);
     if (!cb.hasHit()) return false;
-    RigidBody* b = Owner(cb.m_collisionObject);
+    PhysicsBody* b = Owner(cb.m_collisionObject);
     out.user = b ? b->User() : nullptr;
     out.body = b ? b->Handle() : BodyHandle{};
     out.point = ToGlm(cb.m_hitPointWorld);
@@ -451,10 +454,10 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& from, const glm::ve
     return hit;
 }
 
-VehicleHandle PhysicsWorld::CreateVehicle(const VehicleSpec& spec, const glm::vec3& position,
+VehicleHandle PhysicsWorld::CreateVehicle(const VehicleSpec& carSpec, const glm::vec3& position,
                                           const glm::quat& rotation, void* user, int layer) {
     VehicleHandle h{NextId()};
-    auto v = std::make_unique<Vehicle>(*this, h, spec, position, rotation, user, layer);
+    auto v = std::make_unique<Vehicle>(*this, h, carSpec, position, rotation, user, layer);
     v->SetBehaviourPreset(preset_);
     vehicleOfChassis_[v->Chassis().id] = h.id;
     vehicles_.emplace(h.id, std::move(v));
@@ -482,6 +485,7 @@ Vehicle* PhysicsWorld::VehicleOfBody(BodyHandle h) const {
 
 void PhysicsWorld::SetBehaviourPreset(int index) {
     preset_ = GetBehaviourPreset(index).index;
+    presetSet_ = true;
     for (auto& [id, v] : vehicles_) v->SetBehaviourPreset(preset_);
 }
 

@@ -9,8 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/FixedStepClock.h"
+#include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/RigidBody.h"
 #include "platform/physics/Vehicle.h"
 
 class btDefaultCollisionConfiguration;
@@ -47,13 +48,20 @@ class PhysicsWorld {
     // maxSubSteps), then delivers the contact events of those steps in order. Returns the
     // number of steps run. Called from a contact callback it does nothing.
     int Simulate(float frameDt);
+    // Simulate in two halves, for callers that act between the steps and the events (the
+    // scene writes the new poses back to its objects before their contact hooks run).
+    int Advance(float frameDt);
+    void DeliverEvents();
+    // One fixed step, for a caller that keeps its own clock (and then sets the alpha).
+    void Step();
+    void SetInterpolationAlpha(float alpha);
     // Fraction of a fixed step left over after the last Simulate, 0..1, for interpolation.
     float InterpolationAlpha() const { return alpha_; }
     int LastStepCount() const { return lastSteps_; }
     std::uint64_t StepCount() const { return steps_; }
-    float FixedTimeStep() const { return settings_.fixedTimeStep; }
-    void SetFixedTimeStep(float dt);
-    void SetMaxSubSteps(int n) { settings_.maxSubSteps = n < 1 ? 1 : n; }
+    float FixedTimeStep() const { return static_cast<float>(clock_.Step()); }
+    void SetFixedTimeStep(float dt) { clock_.SetStep(dt); }
+    void SetMaxSubSteps(int n) { clock_.SetMaxSteps(n); }
 
     void SetGravity(const glm::vec3& g);
     glm::vec3 Gravity() const { return settings_.gravity; }
@@ -66,13 +74,14 @@ class PhysicsWorld {
     // Removes the body, its joints and (for a chassis) its vehicle. Its contact pairs are
     // dropped: no exit event follows, and pending events naming it are discarded.
     void DestroyBody(BodyHandle h);
-    RigidBody* Body(BodyHandle h) const;
+    PhysicsBody* Body(BodyHandle h) const;
     std::size_t BodyCount() const { return bodies_.size(); }
 
     // A ball joint (trailer hitch): pivots in each body's local frame (object origin).
-    // An invalid `b` pins `a` to the world at its pivot.
+    // An invalid `b` pins `a` to the world at its pivot. The two bodies do not collide with
+    // each other unless `collideConnected`.
     JointHandle CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
-                                 const glm::vec3& pivotInB);
+                                 const glm::vec3& pivotInB, bool collideConnected = false);
     // A hinge about the local axes given in each body.
     JointHandle CreateHingeJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
                                  const glm::vec3& pivotInB, const glm::vec3& axisInA,
@@ -92,7 +101,7 @@ class PhysicsWorld {
                                   std::uint32_t layerMask = kAllLayers,
                                   bool hitTriggers = false) const;
 
-    VehicleHandle CreateVehicle(const VehicleSpec& spec, const glm::vec3& position,
+    VehicleHandle CreateVehicle(const VehicleSpec& carSpec, const glm::vec3& position,
                                 const glm::quat& rotation, void* user = nullptr, int layer = 0);
     void DestroyVehicle(VehicleHandle h);
     Vehicle* GetVehicle(VehicleHandle h) const;
@@ -102,6 +111,8 @@ class PhysicsWorld {
     // later. Unknown numbers give preset 0.
     void SetBehaviourPreset(int index);
     int BehaviourPreset() const { return preset_; }
+    // Whether a scene-wide preset was ever set; until then each car keeps its own.
+    bool HasBehaviourPreset() const { return presetSet_; }
 
     // Whether bodies of the two layers collide (default: every pair does).
     void SetLayersCollide(int a, int b, bool collide);
@@ -110,7 +121,7 @@ class PhysicsWorld {
     btDiscreteDynamicsWorld* Native() const { return world_.get(); }
 
   private:
-    friend class RigidBody;
+    friend class PhysicsBody;
     friend class Vehicle;
     friend struct LayerFilter;
 
@@ -136,18 +147,20 @@ class PhysicsWorld {
         glm::vec3 point, normal;
     };
 
+    // `ignore` (a wheel's own chassis) is skipped together with the bodies riding on it.
     bool CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask, bool hitTriggers,
-                 const RigidBody* ignore, RayHit& out) const;
+                 const PhysicsBody* ignore, RayHit& out) const;
     void StepOnce(float dt);
     void UpdateContacts();
     void UpdateAreas();
     void DropPairsOf(std::uint32_t id);
     void Deliver();
-    void AddToWorld(RigidBody& b);
-    void RemoveFromWorld(RigidBody& b);
+    void AddToWorld(PhysicsBody& b);
+    void RemoveFromWorld(PhysicsBody& b);
     std::uint32_t NextId() { return ++lastId_; }
 
     PhysicsSettings settings_;
+    FixedStepClock clock_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -155,8 +168,8 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    std::map<std::uint32_t, std::unique_ptr<RigidBody>> bodies_;  // ordered: deterministic
-    std::vector<RigidBody*> moving_;  // non-static bodies, creation order
+    std::map<std::uint32_t, std::unique_ptr<PhysicsBody>> bodies_;  // ordered: deterministic
+    std::vector<PhysicsBody*> moving_;  // non-static bodies, creation order
     std::map<std::uint32_t, Joint> joints_;
     std::map<std::uint32_t, Area> areas_;
     std::map<std::uint32_t, std::unique_ptr<Vehicle>> vehicles_;
@@ -173,11 +186,11 @@ class PhysicsWorld {
     bool delivering_ = false;
     bool simulating_ = false;
 
-    double accumulator_ = 0.0;
     float alpha_ = 0.f;
     int lastSteps_ = 0;
     std::uint64_t steps_ = 0;
     int preset_ = 0;
+    bool presetSet_ = false;
 };
 
 }  // namespace bd

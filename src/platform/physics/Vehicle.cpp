@@ -7,7 +7,7 @@
 
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RigidBody.h"
+#include "platform/physics/PhysicsBody.h"
 
 namespace bd {
 
@@ -33,20 +33,20 @@ float PowerCurve(float x) {
     return 1.f - x2 * x2;
 }
 
+}  // namespace
+
 // Per-wheel work of one step, computed for all wheels before any impulse is applied.
-struct WheelWork {
+struct Vehicle::WheelWork {
     btVector3 point, normal, fwd, side, relContact, relLateral;
     btRigidBody* ground = nullptr;
     float load = 0.f;
     float jx = 0.f, jy = 0.f;
 };
 
-}  // namespace
-
-Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& spec,
+Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& carSpec,
                  const glm::vec3& position, const glm::quat& rotation, void* user, int layer)
-    : world_(world), handle_(handle), spec_(spec), preset_(&GetBehaviourPreset(0)) {
-    wheels_ = spec_.wheels.empty() ? BuildFourWheels(spec_) : spec_.wheels;
+    : world_(world), handle_(handle), carSpec_(carSpec), preset_(&GetBehaviourPreset(0)) {
+    wheels_ = carSpec_.wheels.empty() ? BuildFourWheels(carSpec_) : carSpec_.wheels;
     state_.resize(wheels_.size());
     directDrive_.assign(wheels_.size(), 0.f);
     directBrake_.assign(wheels_.size(), 0.f);
@@ -74,29 +74,29 @@ Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& s
         (hasFixedAxle_ && steeredCount) ? std::fabs(steeredZ / steeredCount - fixedAxleZ_) : 0.f;
 
     RigidBodyDesc d;
-    d.mass = spec_.mass;
-    float bodyHeight = std::max(0.1f, spec_.height - spec_.groundClearance);
+    d.mass = carSpec_.mass;
+    float bodyHeight = std::max(0.1f, carSpec_.height - carSpec_.groundClearance);
     BoxPart box;
-    box.centre = {0.f, spec_.groundClearance + bodyHeight * 0.5f, 0.f};
-    box.halfExtents = {spec_.width * 0.5f, bodyHeight * 0.5f, spec_.length * 0.5f};
+    box.centre = {0.f, carSpec_.groundClearance + bodyHeight * 0.5f, 0.f};
+    box.halfExtents = {carSpec_.width * 0.5f, bodyHeight * 0.5f, carSpec_.length * 0.5f};
     d.collider = ColliderDesc::Compound({box});
-    d.centreOfMass = {0.f, spec_.centreOfMassHeight, spec_.centreOfMassForward};
+    d.centreOfMass = {0.f, carSpec_.centreOfMassHeight, carSpec_.centreOfMassForward};
     d.position = position;
     d.rotation = rotation;
     d.friction = 0.4f;
     d.restitution = 0.1f;
-    d.angularDamping = spec_.angularDamping;
+    d.angularDamping = carSpec_.angularDamping;
     d.continuousCollision = true;
     d.layer = layer;
     d.user = user;
     chassis_ = world_.CreateBody(d);
-    if (RigidBody* b = ChassisBody()) b->Native()->setSleepingThresholds(0.05f, 0.05f);
+    if (PhysicsBody* b = ChassisBody()) b->Native()->setSleepingThresholds(0.05f, 0.05f);
     ApplyPreset();
 }
 
 Vehicle::~Vehicle() = default;
 
-RigidBody* Vehicle::ChassisBody() const { return world_.Body(chassis_); }
+PhysicsBody* Vehicle::ChassisBody() const { return world_.Body(chassis_); }
 
 void Vehicle::SetInputs(float throttle, float steer, bool handBrake) {
     SetThrottle(throttle);
@@ -117,11 +117,11 @@ void Vehicle::SetBehaviourPreset(int index) {
 
 void Vehicle::ApplyPreset() {
     const BehaviourPreset& p = *preset_;
-    eff_.engineForce = spec_.engineForce * p.engineScale;
-    eff_.brakeForce = spec_.brakeForce * p.brakeScale;
-    eff_.handBrakeForce = spec_.handBrakeForce;
-    eff_.handBrakeGrip = spec_.handBrakeGrip * p.handBrakeGripScale;
-    eff_.maxSteer = spec_.maxSteerAngleDeg * kDegToRad * p.steerScale;
+    eff_.engineForce = carSpec_.engineForce * p.engineScale;
+    eff_.brakeForce = carSpec_.brakeForce * p.brakeScale;
+    eff_.handBrakeForce = carSpec_.handBrakeForce;
+    eff_.handBrakeGrip = carSpec_.handBrakeGrip * p.handBrakeGripScale;
+    eff_.maxSteer = carSpec_.maxSteerAngleDeg * kDegToRad * p.steerScale;
     frontGrip_ = 0.f;
     int steered = 0;
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
@@ -134,10 +134,10 @@ void Vehicle::ApplyPreset() {
     eff_.grip.resize(wheels_.size());
     eff_.slideGrip.resize(wheels_.size());
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        bool front = wheels_[i].connectionPoint.z > spec_.centreOfMassForward;
+        bool front = wheels_[i].connectionPoint.z > carSpec_.centreOfMassForward;
         eff_.grip[i] = wheels_[i].frictionSlip * (front ? p.frontGripScale : p.rearGripScale);
         eff_.slideGrip[i] = std::clamp(
-            front ? spec_.frontSlideGrip : spec_.rearSlideGrip * p.slideGripScale, 0.05f, 1.f);
+            front ? carSpec_.frontSlideGrip : carSpec_.rearSlideGrip * p.slideGripScale, 0.05f, 1.f);
     }
 }
 
@@ -152,7 +152,7 @@ void Vehicle::SetWheelSteer(std::size_t i, float a) {
 }
 
 float Vehicle::ForwardSpeed() const {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     if (!b) return 0.f;
     return glm::dot(b->Velocity(), b->Rotation() * glm::vec3(0, 0, 1));
 }
@@ -160,7 +160,7 @@ float Vehicle::ForwardSpeed() const {
 float Vehicle::SpeedKmh() const { return std::fabs(ForwardSpeed()) * 3.6f; }
 
 void Vehicle::SetSpeedAlongHeading(float kmh) {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     if (!b) return;
     float v = kmh / 3.6f;
     b->Native()->setLinearVelocity(ToBt(Forward() * v));
@@ -170,19 +170,19 @@ void Vehicle::SetSpeedAlongHeading(float kmh) {
 }
 
 glm::vec3 Vehicle::Position() const {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     return b ? b->Position() : glm::vec3(0.f);
 }
 
 glm::quat Vehicle::Rotation() const {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     return b ? b->Rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
 }
 
 glm::vec3 Vehicle::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 
 void Vehicle::Teleport(const glm::vec3& position, const glm::quat& rotation) {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     if (!b) return;
     b->SetPose(position, rotation);
     b->Native()->setLinearVelocity(btVector3(0, 0, 0));
@@ -196,7 +196,7 @@ bool Vehicle::AnyWheelGrounded() const {
 }
 
 glm::vec3 Vehicle::WheelPosition(std::size_t i, bool interpolated) const {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     if (!b || i >= wheels_.size()) return glm::vec3(0.f);
     glm::vec3 p = interpolated ? b->InterpolatedPosition() : b->Position();
     glm::quat q = interpolated ? b->InterpolatedRotation() : b->Rotation();
@@ -205,7 +205,7 @@ glm::vec3 Vehicle::WheelPosition(std::size_t i, bool interpolated) const {
 }
 
 glm::quat Vehicle::WheelRotation(std::size_t i, bool interpolated) const {
-    RigidBody* b = ChassisBody();
+    PhysicsBody* b = ChassisBody();
     if (!b || i >= wheels_.size()) return glm::quat(1.f, 0.f, 0.f, 0.f);
     glm::quat q = interpolated ? b->InterpolatedRotation() : b->Rotation();
     return q * glm::angleAxis(state_[i].steerAngle, glm::vec3(0, 1, 0)) *
@@ -223,22 +223,22 @@ float Vehicle::SteerAngleOf(std::size_t i, float angle) const {
 }
 
 float Vehicle::MaxSteerAt(float speed) const {
-    float vmax = std::max(1.f, spec_.maxSpeedKmh / 3.6f);
+    float vmax = std::max(1.f, carSpec_.maxSpeedKmh / 3.6f);
     const float v = std::fabs(speed);
     const float t = std::clamp(v / vmax, 0.f, 1.f);
-    float angle = eff_.maxSteer * (1.f + (spec_.highSpeedSteerFactor - 1.f) * t);
+    float angle = eff_.maxSteer * (1.f + (carSpec_.highSpeedSteerFactor - 1.f) * t);
     // At speed, no more lock than the front tyres can use: the angle of the tightest turn
     // their grip holds plus one and a half times their peak slip angle.
     if (v > 1.f && wheelbase_ > 0.1f) {
         float grip = frontGrip_ * 9.81f;
-        float limit = std::atan(wheelbase_ * grip / (v * v)) + 1.5f * spec_.tyrePeakSlip;
+        float limit = std::atan(wheelbase_ * grip / (v * v)) + 1.5f * carSpec_.tyrePeakSlip;
         angle = std::min(angle, limit * preset_->steerScale);
     }
     return angle;
 }
 
 void Vehicle::Step(float dt) {
-    RigidBody* rb = ChassisBody();
+    PhysicsBody* rb = ChassisBody();
     if (!rb || !rb->Enabled() || dt <= 0.f) return;
     btRigidBody* body = rb->Native();
 
@@ -266,12 +266,12 @@ void Vehicle::Step(float dt) {
 
     // Steering follows the input at a limited rate.
     const float target = steer * MaxSteerAt(speed);
-    const float maxDelta = spec_.steerSpeedDeg * kDegToRad * dt;
+    const float maxDelta = carSpec_.steerSpeedDeg * kDegToRad * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -maxDelta, maxDelta);
 
     // Engine and brake demand of the whole car.
-    const float vmax = std::max(1.f, spec_.maxSpeedKmh / 3.6f);
-    const float vrev = std::max(1.f, spec_.maxReverseKmh / 3.6f);
+    const float vmax = std::max(1.f, carSpec_.maxSpeedKmh / 3.6f);
+    const float vrev = std::max(1.f, carSpec_.maxReverseKmh / 3.6f);
     float driveTotal = 0.f, brakeTotal = 0.f, coastTotal = 0.f;
     if (throttle > 0.f) {
         if (speed < -1.f)
@@ -283,9 +283,9 @@ void Vehicle::Step(float dt) {
             brakeTotal = -throttle * eff_.brakeForce;
         else if (engineOn_)
             driveTotal =
-                throttle * eff_.engineForce * spec_.reverseForceFactor * PowerCurve(-speed / vrev);
+                throttle * eff_.engineForce * carSpec_.reverseForceFactor * PowerCurve(-speed / vrev);
     } else if (engineOn_) {
-        coastTotal = spec_.engineBrakeForce;
+        coastTotal = carSpec_.engineBrakeForce;
     }
 
     const std::size_t n = wheels_.size();
@@ -296,7 +296,7 @@ void Vehicle::Step(float dt) {
     }
 
     // Pass 1: rays and suspension loads.
-    thread_local std::vector<WheelWork> work;  // reused: no allocation per step
+    std::vector<WheelWork>& work = work_;  // reused: no allocation per step
     work.assign(n, WheelWork{});
     int grounded = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -340,7 +340,7 @@ void Vehicle::Step(float dt) {
         const float len = std::clamp(raw, minLen, maxLen);
         ww.point = ToBt(hit.point);
         ww.normal = ToBt(hit.normal);
-        RigidBody* groundBody = world_.Body(hit.body);
+        PhysicsBody* groundBody = world_.Body(hit.body);
         if (groundBody && groundBody->IsDynamic()) ww.ground = groundBody->Native();
 
         btVector3 rel = ww.point - com;
@@ -362,10 +362,6 @@ void Vehicle::Step(float dt) {
         s.load = ww.load;
         ++grounded;
     }
-    if (grounded == 0) {
-        // Only drag in the air.
-    }
-
     // Pass 2: tyre forces, each wheel's impulse limited so that all grounded wheels together
     // do not overshoot (never push a sliding contact beyond standstill).
     const float share = grounded > 0 ? 1.f / grounded : 1.f;
@@ -387,7 +383,7 @@ void Vehicle::Step(float dt) {
         ww.relContact = ww.point - com;
         // Side forces act closer to the centre of mass height to limit body roll.
         btVector3 local = ww.relContact * basis;  // into chassis axes
-        local.setY(local.y() * spec_.rollInfluence);
+        local.setY(local.y() * carSpec_.rollInfluence);
         ww.relLateral = basis * local;
 
         btVector3 v = body->getVelocityInLocalPoint(ww.relContact);
@@ -407,7 +403,7 @@ void Vehicle::Step(float dt) {
         // Longitudinal: drive, then resistance that at most brings the contact to rest.
         const float mLong = 1.f / body->computeImpulseDenominator(ww.point, f);
         const float jDrive = s.driveForce * dt;
-        float resist = s.brakeForce + spec_.rollingResistance * fz;
+        float resist = s.brakeForce + carSpec_.rollingResistance * fz;
         if (!direct_ && w.driven && driven) resist += coastTotal / driven;
         const float jCancel = -vf * mLong * share;
         const float jResist = std::clamp(jCancel - jDrive, -resist * dt, resist * dt);
@@ -418,11 +414,11 @@ void Vehicle::Step(float dt) {
 
         // Lateral: slip-angle curve, loosened by the hand brake and by longitudinal use.
         const float alpha = std::atan2(std::fabs(vs), std::max(std::fabs(vf), 0.3f));
-        float lateralGrip = mu * LateralCurve(alpha / spec_.tyrePeakSlip, eff_.slideGrip[i]);
+        float lateralGrip = mu * LateralCurve(alpha / carSpec_.tyrePeakSlip, eff_.slideGrip[i]);
         if (s.locked && !direct_)
             lateralGrip *= eff_.handBrakeGrip;  // a hand-braked tyre slides, whatever it brakes
         else
-            lateralGrip *= std::sqrt(std::max(0.f, 1.f - spec_.tyreCombined * usage * usage));
+            lateralGrip *= std::sqrt(std::max(0.f, 1.f - carSpec_.tyreCombined * usage * usage));
         const float mLat = 1.f / body->computeImpulseDenominator(com + ww.relLateral, side);
         const float jyCurve = lateralGrip * fz * dt;
         const float jyCancel = std::fabs(vs) * mLat * share;
@@ -467,9 +463,9 @@ void Vehicle::Step(float dt) {
     // Air drag through the centre of mass.
     btVector3 vel = body->getLinearVelocity();
     float v2 = vel.length2();
-    if (v2 > 1e-6f && spec_.dragCoefficient > 0.f) {
+    if (v2 > 1e-6f && carSpec_.dragCoefficient > 0.f) {
         float v = std::sqrt(v2);
-        float dv = std::min(spec_.dragCoefficient * v2 * dt * body->getInvMass(), v);
+        float dv = std::min(carSpec_.dragCoefficient * v2 * dt * body->getInvMass(), v);
         body->setLinearVelocity(vel - vel * (dv / v));
     }
 }

@@ -11,7 +11,7 @@
 namespace bd {
 
 class PhysicsWorld;
-class RigidBody;
+class PhysicsBody;
 
 // What one wheel did in the last fixed step.
 struct WheelState {
@@ -45,7 +45,7 @@ struct WheelState {
 // Created and destroyed through PhysicsWorld::CreateVehicle / DestroyVehicle.
 class Vehicle {
   public:
-    Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& spec,
+    Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& carSpec,
             const glm::vec3& position, const glm::quat& rotation, void* user, int layer);
     ~Vehicle();
     Vehicle(const Vehicle&) = delete;
@@ -53,8 +53,8 @@ class Vehicle {
 
     VehicleHandle Handle() const { return handle_; }
     BodyHandle Chassis() const { return chassis_; }
-    RigidBody* ChassisBody() const;
-    const VehicleSpec& Spec() const { return spec_; }
+    PhysicsBody* ChassisBody() const;
+    const VehicleSpec& CarSpec() const { return carSpec_; }
 
     // Driver inputs: throttle -1..1 (negative brakes, then reverses), steer -1..1 (positive
     // right), hand brake. Ignored (read as 0) while CanDrive is false.
@@ -114,6 +114,7 @@ class Vehicle {
     void Step(float dt);
 
   private:
+    struct WheelWork;
     struct Effective {
         float engineForce, brakeForce, handBrakeForce, handBrakeGrip, maxSteer;
         std::vector<float> grip;       // per wheel
@@ -125,11 +126,12 @@ class Vehicle {
 
     PhysicsWorld& world_;
     VehicleHandle handle_;
-    VehicleSpec spec_;
+    VehicleSpec carSpec_;
     BodyHandle chassis_;
     std::vector<WheelDesc> wheels_;
     std::vector<WheelState> state_;
     std::vector<float> directDrive_, directBrake_, directSteer_;
+    std::vector<WheelWork> work_;
     const BehaviourPreset* preset_;
     Effective eff_{};
     std::uint32_t groundMask_ = kAllLayers;

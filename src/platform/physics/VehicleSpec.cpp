@@ -5,17 +5,17 @@
 
 namespace bd {
 
-std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& spec) {
-    const float cornerMass = spec.mass / 4.f;
-    const float omega = 2.f * 3.14159265f * std::max(0.1f, spec.suspensionFrequency);
+std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& carSpec) {
+    const float cornerMass = carSpec.mass / 4.f;
+    const float omega = 2.f * 3.14159265f * std::max(0.1f, carSpec.suspensionFrequency);
     const float k = cornerMass * omega * omega;
-    const float c = 2.f * spec.suspensionDampingRatio * std::sqrt(k * cornerMass);
+    const float c = 2.f * carSpec.suspensionDampingRatio * std::sqrt(k * cornerMass);
     const float sag = cornerMass * 9.81f / k;
     // At rest under the car's own weight the wheel centres sit one radius above the ground.
-    const float y = spec.wheelRadius + spec.suspensionRestLength - sag;
-    const float x = spec.track * 0.5f;
-    const float zf = spec.wheelbase * 0.5f + spec.axleOffset;
-    const float zr = -spec.wheelbase * 0.5f + spec.axleOffset;
+    const float y = carSpec.wheelRadius + carSpec.suspensionRestLength - sag;
+    const float x = carSpec.track * 0.5f;
+    const float zf = carSpec.wheelbase * 0.5f + carSpec.axleOffset;
+    const float zr = -carSpec.wheelbase * 0.5f + carSpec.axleOffset;
 
     std::vector<WheelDesc> wheels(4);
     const glm::vec3 points[4] = {{-x, y, zf}, {x, y, zf}, {-x, y, zr}, {x, y, zr}};
@@ -23,15 +23,15 @@ std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& spec) {
         bool front = i < 2;
         WheelDesc& w = wheels[i];
         w.connectionPoint = points[i];
-        w.radius = spec.wheelRadius;
-        w.suspensionRestLength = spec.suspensionRestLength;
-        w.suspensionTravel = spec.suspensionTravel;
+        w.radius = carSpec.wheelRadius;
+        w.suspensionRestLength = carSpec.suspensionRestLength;
+        w.suspensionTravel = carSpec.suspensionTravel;
         w.stiffness = k;
         w.damping = c;
         w.steered = front;
-        w.driven = spec.drive == DriveLayout::All || (front == (spec.drive == DriveLayout::Front));
+        w.driven = carSpec.drive == DriveLayout::All || (front == (carSpec.drive == DriveLayout::Front));
         w.handBrake = !front;
-        w.frictionSlip = front ? spec.frontGrip : spec.rearGrip;
+        w.frictionSlip = front ? carSpec.frontGrip : carSpec.rearGrip;
     }
     return wheels;
 }

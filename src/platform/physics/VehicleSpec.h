@@ -78,7 +78,7 @@ struct VehicleSpec {
 };
 
 // The wheels the layout fields describe: front left, front right, rear left, rear right.
-std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& spec);
+std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& carSpec);
 
 // Behaviour preset: scales applied on top of a VehicleSpec. 0 normal, 1 sport (more power
 // and grip), 2 drift (less rear grip, looser hand brake).

@@ -62,7 +62,7 @@ TEST(PhysicsWorld, GravityAndFreeFall) {
     PhysicsWorld w;
     int user = 0;
     BodyHandle h = w.CreateBody(Box({0, 100, 0}, glm::vec3(0.5f), 1.f, &user));
-    RigidBody* b = w.Body(h);
+    PhysicsBody* b = w.Body(h);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->User(), &user);
     test::Run(w, 1.f);
@@ -81,7 +81,7 @@ TEST(PhysicsWorld, BodyApi) {
     RigidBodyDesc d = Box({1, 2, 3}, glm::vec3(0.5f), 2.f);
     d.centreOfMass = {0, -0.3f, 0};
     BodyHandle h = w.CreateBody(d);
-    RigidBody* b = w.Body(h);
+    PhysicsBody* b = w.Body(h);
     EXPECT_NEAR(glm::length(b->Position() - glm::vec3(1, 2, 3)), 0.f, 1e-5f);
     EXPECT_NEAR(b->CentreOfMassWorld().y, 1.7f, 1e-5f);
 
@@ -121,7 +121,7 @@ TEST(PhysicsWorld, BodyApi) {
 TEST(PhysicsWorld, InterpolationBetweenSteps) {
     PhysicsWorld w;
     w.SetGravity({0, 0, 0});
-    RigidBody* b = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f)));
+    PhysicsBody* b = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f)));
     b->SetVelocity({6, 0, 0});
     w.Simulate(kDt);  // x = 0.1
     w.Simulate(kDt * 0.25f);
@@ -149,10 +149,10 @@ TEST(PhysicsWorld, ShapesRestOnTheGround) {
         ColliderDesc::Compound({BoxPart{{0, 0, 0}, {1, 0, 0, 0}, {1, 0.2f, 1}},
                                 BoxPart{{0, 0.6f, 0}, {1, 0, 0, 0}, {0.2f, 0.4f, 0.2f}}});
     compound.position = {-3, 3, 0};
-    RigidBody* s = w.Body(w.CreateBody(sphere));
-    RigidBody* c = w.Body(w.CreateBody(capsule));
-    RigidBody* k = w.Body(w.CreateBody(compound));
-    RigidBody* box = w.Body(w.CreateBody(Box({0, 3, 4}, {0.5f, 0.25f, 0.5f}, 2.f)));
+    PhysicsBody* s = w.Body(w.CreateBody(sphere));
+    PhysicsBody* c = w.Body(w.CreateBody(capsule));
+    PhysicsBody* k = w.Body(w.CreateBody(compound));
+    PhysicsBody* box = w.Body(w.CreateBody(Box({0, 3, 4}, {0.5f, 0.25f, 0.5f}, 2.f)));
     test::Run(w, 4.f);
     EXPECT_NEAR(s->Position().y, 0.5f, 0.03f);
     EXPECT_NEAR(c->Position().y, 1.f, 0.03f);
@@ -166,7 +166,7 @@ TEST(PhysicsWorld, CollisionEnterOnceAndExitOnce) {
     r.Attach(w);
     int ground = 0, crate = 0;
     test::AddBoxGround(w, 50.f, &ground);
-    RigidBody* b = w.Body(w.CreateBody(Box({0, 2, 0}, glm::vec3(0.5f), 1.f, &crate)));
+    PhysicsBody* b = w.Body(w.CreateBody(Box({0, 2, 0}, glm::vec3(0.5f), 1.f, &crate)));
     test::Run(w, 2.f);  // falls, lands, rests
     EXPECT_EQ(r.Count(ContactKind::CollisionEnter, &ground, &crate), 1);
     EXPECT_EQ(r.Count(ContactKind::CollisionExit), 0);
@@ -191,7 +191,7 @@ TEST(PhysicsWorld, TriggerReportsEnterOnceAndExitOnce) {
     RigidBodyDesc t = Box({0, 0, 10}, {3, 3, 1}, 0.f, &gate);
     t.isTrigger = true;
     w.CreateBody(t);
-    RigidBody* b = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f, &mover)));
+    PhysicsBody* b = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f, &mover)));
     b->SetVelocity({0, 0, 5});
     for (int f = 0; f < 300; ++f) {
         w.Simulate(kDt);
@@ -236,7 +236,7 @@ TEST(PhysicsWorld, KinematicBodyMovesThroughAStaticTrigger) {
     w.CreateBody(t);
     RigidBodyDesc k = Box({0, 0, 0}, glm::vec3(0.5f), 0.f, &platform);
     k.kinematic = true;
-    RigidBody* kb = w.Body(w.CreateBody(k));
+    PhysicsBody* kb = w.Body(w.CreateBody(k));
     for (int f = 1; f <= 120; ++f) {
         kb->MoveKinematic({0, 0, f * 0.1f}, glm::quat(1, 0, 0, 0));
         w.Simulate(kDt);
@@ -257,7 +257,7 @@ TEST(PhysicsWorld, Area2DEnterOnceAndExitOnce) {
     a.user = &area;
     AreaHandle ah = w.CreateArea2D(a);
     ASSERT_NE(w.Area2D(ah), nullptr);
-    RigidBody* b = w.Body(w.CreateBody(Box({0, 50, 0}, glm::vec3(0.5f), 1.f, &mover)));
+    PhysicsBody* b = w.Body(w.CreateBody(Box({0, 50, 0}, glm::vec3(0.5f), 1.f, &mover)));
     w.CreateBody(Box({10, 0, 0}, glm::vec3(0.5f), 1.f, &other));  // never inside
     b->SetVelocity({0, 0, 5});
     test::Run(w, 4.f);
@@ -283,8 +283,8 @@ TEST(PhysicsWorld, Area2DOrientedRectangle) {
     a.yaw = glm::radians(90.f);   // ... turned to lie along world X
     a.user = &area;
     w.CreateArea2D(a);
-    RigidBody* onX = w.Body(w.CreateBody(Box({4, 0, 0}, glm::vec3(0.1f), 1.f)));
-    RigidBody* onZ = w.Body(w.CreateBody(Box({0, 0, 4}, glm::vec3(0.1f), 1.f)));
+    PhysicsBody* onX = w.Body(w.CreateBody(Box({4, 0, 0}, glm::vec3(0.1f), 1.f)));
+    PhysicsBody* onZ = w.Body(w.CreateBody(Box({0, 0, 4}, glm::vec3(0.1f), 1.f)));
     w.Simulate(kDt);
     EXPECT_EQ(r.Count(ContactKind::Trigger2DEnter), 1);
     EXPECT_EQ(r.events.at(0).bodyB, onX->Handle());
@@ -296,7 +296,7 @@ TEST(PhysicsWorld, Area2DOrientedRectangle) {
     band.maxY = 1.f;
     r.events.clear();
     AreaHandle bandH = w.CreateArea2D(band);
-    RigidBody* high = w.Body(w.CreateBody(Box({0, 5, 3}, glm::vec3(0.1f), 1.f)));
+    PhysicsBody* high = w.Body(w.CreateBody(Box({0, 5, 3}, glm::vec3(0.1f), 1.f)));
     w.Simulate(kDt);
     std::set<BodyHandle> inBand;
     for (const auto& e : r.events)
@@ -359,7 +359,7 @@ TEST(PhysicsWorld, LayerMatrixStopsCollisions) {
     ghost.layer = 3;
     w.SetLayersCollide(0, 3, false);
     EXPECT_FALSE(w.LayersCollide(3, 0));
-    RigidBody* g = w.Body(w.CreateBody(ghost));
+    PhysicsBody* g = w.Body(w.CreateBody(ghost));
     test::Run(w, 1.5f);
     EXPECT_LT(g->Position().y, -2.f);  // fell through the ground
     EXPECT_EQ(r.events.size(), 0u);
@@ -408,7 +408,7 @@ TEST(PhysicsWorld, BodyDestroyedInsideACallbackGetsNoLaterEvents) {
     RigidBodyDesc zd = Box({0, 0, 5}, glm::vec3(0.6f), 0.f, &zone);
     zd.isTrigger = true;
     w.CreateBody(zd);
-    RigidBody* mover = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f, &car)));
+    PhysicsBody* mover = w.Body(w.CreateBody(Box({0, 0, 0}, glm::vec3(0.5f), 1.f, &car)));
     mover->SetVelocity({0, 0, 20});
     int calls = 0;
     w.SetContactCallback([&](const ContactEvent& e) {
@@ -432,7 +432,7 @@ TEST(PhysicsWorld, DisabledBodyDropsItsPairsQuietly) {
     Recorder r;
     r.Attach(w);
     test::AddBoxGround(w, 50.f);
-    RigidBody* b = w.Body(w.CreateBody(Box({0, 1, 0}, glm::vec3(0.5f), 1.f)));
+    PhysicsBody* b = w.Body(w.CreateBody(Box({0, 1, 0}, glm::vec3(0.5f), 1.f)));
     test::Run(w, 1.f);
     ASSERT_EQ(r.Count(ContactKind::CollisionEnter), 1);
     b->SetEnabled(false);
@@ -498,8 +498,8 @@ TEST(PhysicsWorld, KinematicPushesDynamic) {
     test::AddBoxGround(w, 50.f);
     RigidBodyDesc k = Box({0, 0.5f, 0}, glm::vec3(0.5f), 0.f);
     k.kinematic = true;
-    RigidBody* kb = w.Body(w.CreateBody(k));
-    RigidBody* crate = w.Body(w.CreateBody(Box({2, 0.5f, 0}, glm::vec3(0.5f), 1.f)));
+    PhysicsBody* kb = w.Body(w.CreateBody(k));
+    PhysicsBody* crate = w.Body(w.CreateBody(Box({2, 0.5f, 0}, glm::vec3(0.5f), 1.f)));
     for (int f = 1; f <= 120; ++f) {
         kb->MoveKinematic({f * 0.05f, 0.5f, 0}, glm::quat(1, 0, 0, 0));
         w.Simulate(kDt);

@@ -9,7 +9,7 @@ namespace bd {
 namespace {
 
 constexpr float kDt = 1.f / 60.f;
-constexpr float kSkid = 0.14f;  // drift scoring's sliding threshold (Part 4.5)
+constexpr float kSkid = 0.14f;  // drift scoring's sliding threshold
 
 struct PhysicsCar : ::testing::Test {
     PhysicsWorld world;
@@ -48,7 +48,7 @@ TEST_F(PhysicsCar, RestsOnItsWheels) {
         EXPECT_EQ(v->Wheel(i).groundUser, &groundTag);
         EXPECT_NEAR(v->Wheel(i).load, VehicleSpec{}.mass * 9.81f / 4.f, 150.f);
     }
-    EXPECT_NEAR(v->Position().y, 0.f, 0.03f);  // the spec puts the root on the ground at rest
+    EXPECT_NEAR(v->Position().y, 0.f, 0.03f);  // the car root stands on the ground at rest
     EXPECT_LT(v->SpeedKmh(), 0.5f);
 }
 
@@ -67,7 +67,7 @@ TEST_F(PhysicsCar, DrivesForwardAndSpeedRises) {
     EXPECT_NEAR(v->SpeedKmh(), v->ForwardSpeed() * 3.6f, 1e-3f);
 }
 
-TEST(PhysicsVehicleTopSpeed, StaysNearTheSpecMaximum) {
+TEST(PhysicsVehicleTopSpeed, StaysNearTheConfiguredMaximum) {
     PhysicsWorld w;
     test::AddMeshGround(w, 2000.f, 80);
     Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, -1900}, glm::quat(1, 0, 0, 0)));
