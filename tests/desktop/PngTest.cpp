@@ -8,6 +8,7 @@
 
 namespace bd {
 namespace {
+using namespace gl;
 
 std::string TempPath(const char* name) {
     return (std::filesystem::temp_directory_path() /

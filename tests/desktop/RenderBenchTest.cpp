@@ -21,6 +21,7 @@
 
 namespace bd {
 namespace {
+using namespace gl;
 
 int EnvInt(const char* name, int fallback) {
     const char* v = std::getenv(name);

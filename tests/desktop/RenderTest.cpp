@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/CarBodies.h"
 #include "platform/desktop/render/GlWindow.h"
 #include "platform/desktop/render/Material.h"
 #include "platform/desktop/render/Mesh.h"
@@ -19,6 +20,7 @@
 
 namespace bd {
 namespace {
+using namespace gl;
 
 using Image = std::vector<std::uint8_t>;
 
@@ -337,7 +339,7 @@ TEST_F(RenderTest, RimStylesAndCarsCloseUp) {
         close.push_back({&meshes[meshes.size() - 2], &dark, m, true, true});
         close.push_back({&meshes.back(), &alloy, m, true, true});
     }
-    auto bodies = SampleCarBodies();
+    auto bodies = CarBodyShapes();
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         CarBodyMeshData car = MakeCarBody(bodies[i]);
         meshes.emplace_back(car.body);

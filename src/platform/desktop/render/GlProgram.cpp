@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace bd {
+namespace bd::gl {
 namespace {
 
 GLuint Compile(GLenum type, const char* src, const char* name) {
@@ -70,4 +70,4 @@ GlProgram& GlProgram::operator=(GlProgram&& o) noexcept {
     return *this;
 }
 
-}  // namespace bd
+}  // namespace bd::gl

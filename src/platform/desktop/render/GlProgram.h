@@ -4,7 +4,7 @@
 
 #include <epoxy/gl.h>
 
-namespace bd {
+namespace bd::gl {
 
 // A linked GLSL program (vertex + fragment). Move-only; throws std::runtime_error with the
 // compiler log when a stage fails to compile or link.
@@ -26,4 +26,4 @@ private:
     GLuint id_ = 0;
 };
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -2,7 +2,7 @@
 
 #include <epoxy/gl.h>
 
-namespace bd {
+namespace bd::gl {
 
 std::unique_ptr<GlWindow> GlWindow::Create(const WindowConfig& config, std::string* error) {
     auto fail = [&](std::string what) -> std::unique_ptr<GlWindow> {
@@ -105,4 +105,4 @@ std::string GlWindow::VersionString() const {
     return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-}  // namespace bd
+}  // namespace bd::gl

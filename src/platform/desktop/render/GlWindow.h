@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <glm/glm.hpp>
 
-namespace bd {
+namespace bd::gl {
 
 struct WindowConfig {
     std::string title = "Baydrive";
@@ -63,4 +63,4 @@ private:
     int vsync_ = 0;
 };
 
-}  // namespace bd
+}  // namespace bd::gl

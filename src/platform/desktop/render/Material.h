@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 
-namespace bd {
+namespace bd::gl {
 
 class Texture;
 
@@ -18,4 +18,4 @@ struct Material {
     bool doubleSided = false;  // draw back faces too
 };
 
-}  // namespace bd
+}  // namespace bd::gl

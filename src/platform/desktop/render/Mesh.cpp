@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace bd {
+namespace bd::gl {
 
 Mesh::Mesh(const MeshData& data) { Upload(data); }
 
@@ -83,4 +83,4 @@ void Mesh::Draw() const {
     glDrawElements(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr);
 }
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -5,9 +5,9 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/desktop/render/MeshData.h"
+#include "platform/render/MeshData.h"
 
-namespace bd {
+namespace bd::gl {
 
 // A mesh on the GPU: owns its vertex array, vertex buffer and index buffer. Move-only; needs a
 // current GL context to create, upload and destroy. Vertex layout: position (location 0),
@@ -48,4 +48,4 @@ private:
     glm::vec4 sphere_{0.0f};
 };
 
-}  // namespace bd
+}  // namespace bd::gl

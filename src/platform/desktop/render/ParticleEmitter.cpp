@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace bd {
+namespace bd::gl {
 
 ParticleEmitter::ParticleEmitter(ParticleSettings s, std::uint32_t seed) : settings(s), rng_(seed) {}
 
@@ -84,4 +84,4 @@ void ParticleEmitter::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4&
     }
 }
 
-}  // namespace bd
+}  // namespace bd::gl

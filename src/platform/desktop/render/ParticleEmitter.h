@@ -9,7 +9,7 @@
 
 #include "platform/desktop/render/TrailRenderer.h"
 
-namespace bd {
+namespace bd::gl {
 
 struct ParticleSettings {
     float lifetime = 1.6f;       // seconds (each particle gets +-20 %)
@@ -64,4 +64,4 @@ private:
     float pending_ = 0.0f;  // fractional particles owed by the emission rate
 };
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/render/MeshData.h"
+#include "platform/render/MeshData.h"
 #include "platform/desktop/render/Renderer.h"
 
-namespace bd {
+namespace bd::gl {
 
 // A benchmark scene for the renderer: a ground plane, rows of low-poly cars (sixteen body
 // shapes, five rim styles) driving in circles, and props (crates, ramps, poles), all lit and
@@ -47,10 +47,8 @@ struct RenderBenchResult {
 };
 
 // Sixteen sample car shapes (hatchback, saloon, estate, coupe, pick-up, van, sports car, ...),
-// used by the benchmark and the tests; the game's own cars are data in src/content/.
-std::vector<CarBodyParams> SampleCarBodies();
 
 // Opens its own window (SDL video must be available), runs the scene, closes the window.
 RenderBenchResult RunRenderBench(const RenderBenchOptions& options);
 
-}  // namespace bd
+}  // namespace bd::gl

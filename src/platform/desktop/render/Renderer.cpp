@@ -16,7 +16,7 @@
 #include "platform/desktop/render/Texture.h"
 #include "platform/desktop/render/TrailRenderer.h"
 
-namespace bd {
+namespace bd::gl {
 namespace {
 
 constexpr QualityLevel kQualityLevels[] = {
@@ -945,4 +945,4 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     Mark(&stats_.compositeMs);
 }
 
-}  // namespace bd
+}  // namespace bd::gl

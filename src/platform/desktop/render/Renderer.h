@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-namespace bd {
+namespace bd::gl {
 
 class Mesh;
 struct Material;
@@ -149,4 +149,4 @@ private:
     bool profiling_ = false;
 };
 
-}  // namespace bd
+}  // namespace bd::gl

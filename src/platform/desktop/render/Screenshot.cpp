@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
-namespace bd {
+namespace bd::gl {
 
 std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) {
     std::vector<std::uint8_t> px;
@@ -104,4 +104,4 @@ bool ReadPng(const std::string& path, int* width, int* height, std::vector<std::
     return true;
 }
 
-}  // namespace bd
+}  // namespace bd::gl

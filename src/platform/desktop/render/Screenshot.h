@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace bd {
+namespace bd::gl {
 
 // Reads a rectangle of the current read framebuffer (by default the window's back buffer:
 // call before swapping) as RGBA8, rows from the top. x, y are from the bottom-left, as in GL.
@@ -22,4 +22,4 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 bool ReadPng(const std::string& path, int* width, int* height, std::vector<std::uint8_t>* rgba,
              std::string* error = nullptr);
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <utility>
 
-namespace bd {
+namespace bd::gl {
 namespace {
 
 std::atomic<int> gSizeLimit{0};
@@ -161,4 +161,4 @@ void Texture::SetSizeLimit(int level) { gSizeLimit.store(std::clamp(level, 0, 8)
 
 int Texture::SizeLimit() { return gSizeLimit.load(); }
 
-}  // namespace bd
+}  // namespace bd::gl

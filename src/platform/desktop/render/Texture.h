@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-namespace bd {
+namespace bd::gl {
 
 struct TextureOptions {
     bool mipmaps = true;   // build mipmaps at each upload (on the CPU; trilinear filtering)
@@ -72,4 +72,4 @@ private:
     std::uint64_t uploads_ = 0;
 };
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace bd {
+namespace bd::gl {
 
 void TrailRenderer::AddPoint(glm::vec3 position, glm::vec3 normal) {
     float len = glm::length(normal);
@@ -80,4 +80,4 @@ void TrailRenderer::BuildGeometry(std::vector<FxVertex>& out, float lift) const 
     }
 }
 
-}  // namespace bd
+}  // namespace bd::gl

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-namespace bd {
+namespace bd::gl {
 
 // One vertex of the blended geometry the renderer draws for trails and particles.
 struct FxVertex {
@@ -51,4 +51,4 @@ private:
     bool open_ = false;  // the last point belongs to a strip still being extended
 };
 
-}  // namespace bd
+}  // namespace bd::gl

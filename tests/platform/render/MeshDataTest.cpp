@@ -5,7 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "platform/desktop/render/MeshData.h"
+#include "content/CarBodies.h"
+#include "platform/render/MeshData.h"
 #include "platform/desktop/render/RenderBench.h"
 
 namespace bd {
@@ -134,7 +135,7 @@ TEST(MeshData, WheelStylesAreDistinctAndValid) {
 }
 
 TEST(MeshData, SixteenCarBodiesFromData) {
-    auto cars = SampleCarBodies();
+    auto cars = CarBodyShapes();
     ASSERT_EQ(cars.size(), 16u);
     std::set<std::size_t> shapes;
     for (std::size_t i = 0; i < cars.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "platform/desktop/render/MeshData.h"
+#include "platform/render/MeshData.h"
 
 #include <algorithm>
 #include <cmath>
