@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/store/ProgressStore.h"
 
 namespace bd {
@@ -50,6 +51,7 @@ public:
     Input input;
     Gui gui;
     ProgressStore store;
+    RenderSettings render;
     Services& services() { return *services_; }
     glm::ivec2 screenSize{1280, 720};
     // Called in the drawing phase of every frame by the front-end that shows the game.
@@ -68,6 +70,8 @@ public:
     void ReloadScene();
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
     bool SwitchPending() const { return pendingIndex_.has_value() || async_ != nullptr; }
+    // The background load in progress, if any (front-ends show its progress).
+    const AsyncSceneLoad* asyncLoad() const { return async_.get(); }
 
     // Named templates ("0_Car" ...), instantiated into a scene at a position and rotation.
     void RegisterTemplate(const std::string& name, ObjectTemplate build);
