@@ -116,13 +116,13 @@ void main() {
     vec3 v = toEye * invDist;
     vec3 h = normalize(l + v);
     float ndl = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
+    float highlight = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
     vec3 specColor = mix(vec3(0.04), base, uMetallic);
     vec3 diffuse = base * (1.0 - uMetallic);
     vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 sun = uLightColor * ShadowFactor(n);
     // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
-    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * spec + hemi * uReflect);
+    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + hemi * uReflect);
     c += uEmission;
     c = sqrt(clamp(c, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * dist);
