@@ -11,12 +11,12 @@
 #include "platform/desktop/render/GlWindow.h"
 #include "platform/desktop/render/Material.h"
 #include "platform/desktop/render/Mesh.h"
-#include "platform/desktop/render/ParticleEmitter.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/desktop/render/RenderBench.h"
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/render/Texture.h"
-#include "platform/desktop/render/TrailRenderer.h"
+#include "platform/render/TrailStrip.h"
 
 namespace bd {
 namespace {
@@ -243,15 +243,15 @@ TEST_F(RenderTest, MipmapsAreBuiltOnTheCpu) {
 
 TEST_F(RenderTest, TrailsAndParticlesDraw) {
     Image before = Frame();
-    TrailRenderer trail;
+    TrailStrip trail;
     trail.width = 0.4f;
     for (int i = 0; i < 30; ++i) trail.AddPoint({-4.0f + 0.3f * i, 0.0f, 3.0f + 0.05f * i});
-    ParticleEmitter smoke;
+    ParticleSystem smoke;
     smoke.position = {2.0f, 0.5f, 2.5f};
     smoke.Emit(60);
     for (int i = 0; i < 20; ++i) smoke.Update(1.0f / 60.0f);
-    const TrailRenderer* trails[] = {&trail};
-    const ParticleEmitter* emitters[] = {&smoke};
+    const TrailStrip* trails[] = {&trail};
+    const ParticleSystem* emitters[] = {&smoke};
     FxList fx{trails, emitters};
     Image after = Frame(fx);
     EXPECT_GT(renderer->Stats().fxVertices, 0);

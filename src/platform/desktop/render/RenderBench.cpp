@@ -11,11 +11,11 @@
 #include "platform/desktop/render/GlWindow.h"
 #include "platform/desktop/render/Material.h"
 #include "platform/desktop/render/Mesh.h"
-#include "platform/desktop/render/ParticleEmitter.h"
+#include "platform/render/ParticleSystem.h"
 #include "content/CarBodies.h"
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/render/Texture.h"
-#include "platform/desktop/render/TrailRenderer.h"
+#include "platform/render/TrailStrip.h"
 
 namespace bd::gl {
 
@@ -42,8 +42,8 @@ struct BenchScene {
         glm::mat4 model;
     };
     std::vector<Prop> props;
-    std::vector<TrailRenderer> trails;
-    std::vector<ParticleEmitter> smoke;
+    std::vector<TrailStrip> trails;
+    std::vector<ParticleSystem> smoke;
     std::vector<DrawItem> items;
 };
 
@@ -262,8 +262,8 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         const int total = std::max(0, o.warmupFrames) + std::max(1, o.frames);
         const float dt = 1.0f / 60.0f;
         auto last = Clock::now();
-        std::vector<TrailRenderer*> trails;
-        std::vector<ParticleEmitter*> smoke;
+        std::vector<TrailStrip*> trails;
+        std::vector<ParticleSystem*> smoke;
         for (auto& t : scene.trails) trails.push_back(&t);
         for (auto& p : scene.smoke) smoke.push_back(&p);
         for (int f = 0; f < total; ++f) {
@@ -280,8 +280,8 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
             renderer.BeginFrame(size);
             FxList fx;
             if (o.fx) {
-                fx.trails = std::span<const TrailRenderer* const>(trails.data(), trails.size());
-                fx.particles = std::span<const ParticleEmitter* const>(smoke.data(), smoke.size());
+                fx.trails = std::span<const TrailStrip* const>(trails.data(), trails.size());
+                fx.particles = std::span<const ParticleSystem* const>(smoke.data(), smoke.size());
             }
             renderer.Render(cam, scene.items, fx);
             if (f == total - 1) {

@@ -12,9 +12,9 @@
 #include "platform/desktop/render/GlProgram.h"
 #include "platform/desktop/render/Material.h"
 #include "platform/desktop/render/Mesh.h"
-#include "platform/desktop/render/ParticleEmitter.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/desktop/render/Texture.h"
-#include "platform/desktop/render/TrailRenderer.h"
+#include "platform/render/TrailStrip.h"
 
 namespace bd::gl {
 namespace {
@@ -771,6 +771,9 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     }
 
     // ---- main pass into the offscreen target ----
+    // A mirroring view (the scene cameras': +X to the right of a view along +Z) turns the
+    // on-screen winding of every front face round.
+    glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
     glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
@@ -881,7 +884,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
             stats_.fxVertices += static_cast<int>(m.fxScratch.size());
         };
         m.fxScratch.clear();
-        for (const TrailRenderer* t : fxList.trails) {
+        for (const TrailStrip* t : fxList.trails) {
             if (t) t->BuildGeometry(m.fxScratch);
         }
         glEnable(GL_POLYGON_OFFSET_FILL);
@@ -889,7 +892,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
         drawFx(false);
         glDisable(GL_POLYGON_OFFSET_FILL);
         m.fxScratch.clear();
-        for (const ParticleEmitter* p : fxList.particles) {
+        for (const ParticleSystem* p : fxList.particles) {
             if (p) p->BuildGeometry(m.fxScratch, camera.view);
         }
         drawFx(true);
@@ -899,6 +902,8 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     }
     glBindVertexArray(0);
     Mark(&stats_.fxMs);
+
+    glFrontFace(GL_CCW);
 
     // ---- to the window: straight copy, or through colour grading ----
     glDisable(GL_SCISSOR_TEST);

@@ -7,12 +7,15 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+namespace bd {
+class TrailStrip;
+class ParticleSystem;
+}  // namespace bd
+
 namespace bd::gl {
 
 class Mesh;
 struct Material;
-class TrailRenderer;
-class ParticleEmitter;
 
 // One mesh renderer's contribution to a frame.
 struct DrawItem {
@@ -24,6 +27,8 @@ struct DrawItem {
 };
 
 struct Camera {
+    // World to view space (looking down -Z). A mirroring view (negative determinant) is drawn
+    // with the winding of front faces turned round, so it culls the same faces.
     glm::mat4 view{1.0f};
     float fovY = 60.0f;   // vertical field of view in degrees
     float aspect = 0.0f;  // width / height; 0 = that of the camera's viewport on the window
@@ -69,8 +74,8 @@ struct QualityLevel {
 
 // Extra blended geometry drawn after the meshes.
 struct FxList {
-    std::span<const TrailRenderer* const> trails;
-    std::span<const ParticleEmitter* const> particles;
+    std::span<const TrailStrip* const> trails;
+    std::span<const ParticleSystem* const> particles;
 };
 
 struct RenderStats {

@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/desktop/render/TrailRenderer.h"
+#include "platform/render/TrailStrip.h"
 
-namespace bd::gl {
+namespace bd {
 
 struct ParticleSettings {
     float lifetime = 1.6f;       // seconds (each particle gets +-20 %)
@@ -31,7 +31,7 @@ struct ParticleSettings {
 // Tyre smoke: CPU-simulated billboard particles. Emit by count or continuously while
 // `emitting`; `Update` moves and ages them; the renderer draws them as camera-facing quads
 // with a soft round edge, blended. Deterministic for a given seed.
-class ParticleEmitter {
+class ParticleSystem {
 public:
     struct Particle {
         glm::vec3 position;
@@ -41,7 +41,7 @@ public:
         float spin;  // billboard rotation, radians
     };
 
-    explicit ParticleEmitter(ParticleSettings settings = {}, std::uint32_t seed = 1);
+    explicit ParticleSystem(ParticleSettings settings = {}, std::uint32_t seed = 1);
 
     ParticleSettings settings;
     glm::vec3 position{0.0f};      // where new particles are born
@@ -55,6 +55,9 @@ public:
 
     std::size_t Count() const { return particles_.size(); }
     const std::vector<Particle>& Particles() const { return particles_; }
+    // Billboard edge and colour of a particle at its age.
+    float SizeOf(const Particle& p) const;
+    glm::vec4 ColorOf(const Particle& p) const;
     // Appends six vertices a particle, facing the camera whose view matrix is given.
     void BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view) const;
 
@@ -64,4 +67,4 @@ private:
     float pending_ = 0.0f;  // fractional particles owed by the emission rate
 };
 
-}  // namespace bd::gl
+}  // namespace bd

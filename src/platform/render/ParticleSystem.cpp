@@ -1,14 +1,14 @@
-#include "platform/desktop/render/ParticleEmitter.h"
+#include "platform/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace bd::gl {
+namespace bd {
 
-ParticleEmitter::ParticleEmitter(ParticleSettings s, std::uint32_t seed) : settings(s), rng_(seed) {}
+ParticleSystem::ParticleSystem(ParticleSettings s, std::uint32_t seed) : settings(s), rng_(seed) {}
 
-void ParticleEmitter::Emit(int count) {
+void ParticleSystem::Emit(int count) {
     std::uniform_real_distribution<float> u(0.0f, 1.0f);
     glm::vec3 dir = glm::length(settings.direction) > 1e-6f ? glm::normalize(settings.direction)
                                                              : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -34,7 +34,7 @@ void ParticleEmitter::Emit(int count) {
     }
 }
 
-void ParticleEmitter::Update(float dt) {
+void ParticleSystem::Update(float dt) {
     if (dt <= 0.0f) return;
     float damp = std::exp(-settings.drag * dt);
     for (std::size_t i = 0; i < particles_.size();) {
@@ -59,20 +59,28 @@ void ParticleEmitter::Update(float dt) {
     }
 }
 
-void ParticleEmitter::Clear() {
+void ParticleSystem::Clear() {
     particles_.clear();
     pending_ = 0.0f;
 }
 
-void ParticleEmitter::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view) const {
+float ParticleSystem::SizeOf(const Particle& p) const {
+    float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+    return settings.startSize + (settings.endSize - settings.startSize) * t;
+}
+
+glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
+    float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
+    return settings.startColor + (settings.endColor - settings.startColor) * t;
+}
+
+void ParticleSystem::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view) const {
     // Camera right and up in world space: the first two rows of the view rotation.
     glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     glm::vec3 up(view[0][1], view[1][1], view[2][1]);
     for (const Particle& p : particles_) {
-        float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-        float size = settings.startSize + (settings.endSize - settings.startSize) * t;
-        glm::vec4 c = settings.startColor + (settings.endColor - settings.startColor) * t;
-        float h = 0.5f * size;
+        glm::vec4 c = ColorOf(p);
+        float h = 0.5f * SizeOf(p);
         float cs = std::cos(p.spin), sn = std::sin(p.spin);
         glm::vec3 r = (right * cs + up * sn) * h;
         glm::vec3 u = (up * cs - right * sn) * h;
@@ -84,4 +92,4 @@ void ParticleEmitter::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4&
     }
 }
 
-}  // namespace bd::gl
+}  // namespace bd

@@ -1,10 +1,10 @@
-#include "platform/desktop/render/TrailRenderer.h"
+#include "platform/render/TrailStrip.h"
 
 #include <algorithm>
 
-namespace bd::gl {
+namespace bd {
 
-void TrailRenderer::AddPoint(glm::vec3 position, glm::vec3 normal) {
+void TrailStrip::AddPoint(glm::vec3 position, glm::vec3 normal) {
     float len = glm::length(normal);
     normal = len > 1e-6f ? normal / len : glm::vec3(0.0f, 1.0f, 0.0f);
     if (open_ && !points_.empty()) {
@@ -25,23 +25,23 @@ void TrailRenderer::AddPoint(glm::vec3 position, glm::vec3 normal) {
     while (points_.size() > maxPoints) points_.pop_front();
 }
 
-void TrailRenderer::Break() {
+void TrailStrip::Break() {
     if (open_ && !points_.empty()) points_.back().breakAfter = true;
     open_ = false;
 }
 
-void TrailRenderer::Update(float dt) {
+void TrailStrip::Update(float dt) {
     for (auto& p : points_) p.age += dt;
     while (!points_.empty() && points_.front().age >= lifetime) points_.pop_front();
     if (points_.empty()) open_ = false;
 }
 
-void TrailRenderer::Clear() {
+void TrailStrip::Clear() {
     points_.clear();
     open_ = false;
 }
 
-void TrailRenderer::BuildGeometry(std::vector<FxVertex>& out, float lift) const {
+void TrailStrip::BuildGeometry(std::vector<FxVertex>& out, float lift) const {
     const std::size_t n = points_.size();
     if (n < 2) return;
     auto fade = [&](const Point& p) {
@@ -80,4 +80,4 @@ void TrailRenderer::BuildGeometry(std::vector<FxVertex>& out, float lift) const 
     }
 }
 
-}  // namespace bd::gl
+}  // namespace bd

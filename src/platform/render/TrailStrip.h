@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-namespace bd::gl {
+namespace bd {
 
 // One vertex of the blended geometry the renderer draws for trails and particles.
 struct FxVertex {
@@ -18,7 +18,7 @@ struct FxVertex {
 // Skid marks: a strip of quads laid along the points it is given, `width` wide, lying on the
 // surface whose normal comes with each point, fading out over `lifetime` seconds. CPU only;
 // the renderer draws it.
-class TrailRenderer {
+class TrailStrip {
 public:
     struct Point {
         glm::vec3 position;
@@ -51,4 +51,4 @@ private:
     bool open_ = false;  // the last point belongs to a strip still being extended
 };
 
-}  // namespace bd::gl
+}  // namespace bd
