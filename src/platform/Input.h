@@ -26,6 +26,9 @@ public:
     bool GetKey(const std::string& key) const { return held_.count(key) > 0; }
     bool GetKeyDown(const std::string& key) const { return pressed_.count(key) > 0; }
     bool GetKeyUp(const std::string& key) const { return released_.count(key) > 0; }
+    // Like GetKeyDown, but a press is taken only once: the first reader this frame gets true,
+    // so one key cannot work two shortcuts at once (pause and resume).
+    bool TakeKeyDown(const std::string& key) { return pressed_.erase(key) > 0; }
     // Named axes: "Horizontal", "Vertical" (keys, smoothed), "Mouse X", "Mouse Y",
     // "Mouse ScrollWheel" (this frame's movement). An axis set by a script or a controller wins.
     float GetAxis(const std::string& name) const;

@@ -94,13 +94,18 @@ PauseMenu* BuildPauseMenu(Scene& scene) {
     GameObject* p = &panel->gameObject();
     auto* menu = p->AddComponent<PauseMenu>();
     ui::MakeText(scene, "PauseTitle", "Paused", ui::At(Anchor::Center, 0, -285, 400, 44), p, 34);
-    ui::MakeButton(scene, "ResumeButton", "Resume", ui::At(Anchor::Center, -120, 275, 200, 60), p)
-        ->AddListener([menu] { menu->Resume(); });
+    Button* resume =
+        ui::MakeButton(scene, "ResumeButton", "Resume", ui::At(Anchor::Center, -120, 275, 200, 60), p);
+    resume->AddListener([menu] { menu->Resume(); });
+    // Escape pauses and resumes; the resume button comes first in scene order, so while the
+    // panel shows it takes the press before the pause button sees it.
+    resume->shortcut = "escape";
     ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, 275, 200, 60), p)
         ->AddListener([menu] { menu->Home(); });
     p->SetActive(false);
-    ui::MakeButton(scene, "PauseButton", "II", ui::At(Anchor::TopRight, -50, 50, 70, 70))
-        ->AddListener([menu] { menu->Pause(); });
+    Button* pause = ui::MakeButton(scene, "PauseButton", "II", ui::At(Anchor::TopRight, -50, 50, 70, 70));
+    pause->AddListener([menu] { menu->Pause(); });
+    pause->shortcut = "escape";
     return menu;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace bd {
@@ -10,10 +11,15 @@ bool Button::Press() {
     return true;
 }
 
+void Button::Update() {
+    if (!shortcut.empty() && interactable && engine().input.TakeKeyDown(shortcut)) Press();
+}
+
 void Button::Describe(Describer& d) {
     Widget::Describe(d);
     d.Field("label", label);
     d.Field("interactable", interactable);
+    d.Field("shortcut", shortcut);
     d.Op("Press", [this] { Press(); });
 }
 

@@ -14,6 +14,8 @@ public:
     std::string label;
     float fontSize = 26;
     bool interactable = true;
+    // A key that presses the button while it is shown ("escape" for pause), or none.
+    std::string shortcut;
     Event<> onClick;
 
     int AddListener(std::function<void()> fn) { return onClick.AddListener(std::move(fn)); }
@@ -21,6 +23,7 @@ public:
     void RemoveAllListeners() { onClick.RemoveAllListeners(); }
     // What a player's press does: nothing on a hidden or non-interactable button.
     bool Press();
+    void Update() override;
     void Describe(Describer& d) override;
 };
 
