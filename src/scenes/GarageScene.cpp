@@ -99,6 +99,8 @@ void BuildHome(Scene& s, Garage& g) {
     prev->fontSize = next->fontSize = 56;
     OnPress(prev, [select] { select->PrevCar(); });
     OnPress(next, [select] { select->NextCar(); });
+    prev->shortcut = "left";
+    next->shortcut = "right";
 
     GameObject* lock = &ui::MakeImage(s, "LockSign", At(Anchor::Center, 0, -190, 170, 50),
                                       {0.55f, 0.10f, 0.10f, 0.90f}, home)
