@@ -1,16 +1,174 @@
 #include "platform/desktop/SceneDraw.h"
 
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
 #include "platform/Engine.h"
+#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/Mesh.h"
 #include "platform/desktop/render/Renderer.h"
+#include "platform/desktop/render/Texture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace bd {
+namespace {
 
-struct SceneDraw::Cache {};
+// Where the view stands when a scene has no camera: behind and above the origin, looking at it.
+constexpr glm::vec3 kDefaultEye{0.0f, 4.0f, -9.0f};
 
-SceneDraw::SceneDraw(gl::Renderer& renderer) : renderer_(renderer), cache_(std::make_unique<Cache>()) {}
+// Drops the entries nothing but the cache still holds: their source objects are gone, and a new
+// object may later get the same address.
+template <typename Map>
+void DropUnused(Map& map) {
+    std::erase_if(map, [](const auto& kv) { return kv.second.source.use_count() == 1; });
+}
+
+}  // namespace
+
+struct SceneDraw::Cache {
+    // Keyed by the CPU object; each entry holds a reference to it, so the key stays unique.
+    struct MeshEntry {
+        std::shared_ptr<const MeshData> source;
+        gl::Mesh mesh;
+    };
+    struct TextureEntry {
+        std::shared_ptr<TextureImage> source;
+        gl::Texture texture;
+        std::uint64_t version;
+    };
+    struct MaterialEntry {
+        std::shared_ptr<Material> source;
+        gl::Material material;
+    };
+    std::unordered_map<const MeshData*, MeshEntry> meshes;
+    std::unordered_map<const TextureImage*, TextureEntry> textures;
+    std::unordered_map<const Material*, MaterialEntry> materials;
+
+    std::vector<gl::DrawItem> items;
+    std::vector<const TrailStrip*> trails;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<const Camera*> cameras;
+
+    const gl::Mesh* MeshFor(const std::shared_ptr<const MeshData>& data) {
+        auto it = meshes.find(data.get());
+        if (it == meshes.end())
+            it = meshes.emplace(data.get(), MeshEntry{data, gl::Mesh(*data)}).first;
+        return &it->second.mesh;
+    }
+
+    gl::Texture* TextureFor(const std::shared_ptr<TextureImage>& image) {
+        auto it = textures.find(image.get());
+        if (it == textures.end()) {
+            it = textures
+                     .emplace(image.get(),
+                              TextureEntry{image, gl::Texture(image->width(), image->height()), 0})
+                     .first;
+        }
+        TextureEntry& e = it->second;
+        if (e.version != image->version()) {
+            // Same size for the image's whole life, so this is one copy and a sub-image upload.
+            auto src = image->Pixels();
+            std::memcpy(e.texture.Pixels().data(), src.data(), src.size());
+            e.texture.Apply();
+            e.version = image->version();
+        }
+        return &e.texture;
+    }
+
+    const gl::Material* MaterialFor(const std::shared_ptr<Material>& m) {
+        auto it = materials.find(m.get());
+        if (it == materials.end()) it = materials.emplace(m.get(), MaterialEntry{m, {}}).first;
+        gl::Material& g = it->second.material;
+        g.baseColor = m->color;
+        g.texture = m->texture ? TextureFor(m->texture) : nullptr;
+        g.metallic = m->metallic;
+        g.smoothness = m->smoothness;
+        g.emission = m->emission;
+        g.doubleSided = m->doubleSided;
+        return &g;
+    }
+};
+
+SceneDraw::SceneDraw(gl::Renderer& renderer)
+    : renderer_(renderer), cache_(std::make_unique<Cache>()) {}
 SceneDraw::~SceneDraw() = default;
 
-void SceneDraw::Draw(Engine&, Scene&, glm::ivec2 drawableSize) { renderer_.BeginFrame(drawableSize); }
+void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
+    renderer_.SetQualityLevel(engine.render.qualityLevel);
+    renderer_.SetMultisampleCount(engine.render.antiAliasing);
+    renderer_.SetTextureSizeLimit(engine.render.masterTextureLimit);
+    renderer_.BeginFrame(drawableSize);
+
+    Cache& c = *cache_;
+    c.items.clear();
+    c.trails.clear();
+    c.particles.clear();
+    c.cameras.clear();
+    const Light* light = nullptr;
+    for (Component* component : scene.components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* r = dynamic_cast<const MeshRenderer*>(component)) {
+            if (!r->mesh || r->mesh->indices.empty()) continue;
+            gl::DrawItem item;
+            item.mesh = c.MeshFor(r->mesh);
+            item.material = r->materials.empty() || !r->materials.front()
+                                ? nullptr
+                                : c.MaterialFor(r->materials.front());
+            item.model = r->gameObject().WorldMatrix();
+            item.castShadow = r->castShadows;
+            item.receiveShadow = r->receiveShadows;
+            c.items.push_back(item);
+        } else if (auto* cam = dynamic_cast<const Camera*>(component)) {
+            c.cameras.push_back(cam);
+        } else if (auto* l = dynamic_cast<const Light*>(component)) {
+            if (!light) light = l;
+        } else if (auto* t = dynamic_cast<const TrailRenderer*>(component)) {
+            c.trails.push_back(&t->strip);
+        } else if (auto* p = dynamic_cast<const ParticleEmitter*>(component)) {
+            c.particles.push_back(&p->particles);
+        }
+    }
+
+    gl::DirectionalLight& sun = renderer_.Environment().sun;
+    sun = gl::DirectionalLight{};
+    if (light) {
+        sun.direction = light->Direction();
+        sun.color = light->color;
+        sun.intensity = light->intensity;
+    }
+
+    const gl::FxList fx{c.trails, c.particles};
+    std::stable_sort(c.cameras.begin(), c.cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* cam : c.cameras) {
+        gl::Camera view;
+        view.view = cam->ViewMatrix();
+        view.fovY = cam->fieldOfView;
+        view.aspect = cam->aspect;
+        view.near = cam->nearClip;
+        view.far = cam->farClip;
+        view.colorGrading = cam->colorGrading;
+        view.viewport = cam->rect;
+        renderer_.Render(view, c.items, fx);
+    }
+    if (c.cameras.empty()) {
+        gl::Camera view;
+        glm::mat4 eye(LookRotation(-kDefaultEye));
+        eye[3] = glm::vec4(kDefaultEye, 1.0f);
+        view.view = ViewFromWorld(eye);
+        renderer_.Render(view, c.items, fx);
+    }
+
+    DropUnused(c.meshes);
+    DropUnused(c.materials);
+    DropUnused(c.textures);
+}
 
 void SceneDraw::Forget() { cache_ = std::make_unique<Cache>(); }
 

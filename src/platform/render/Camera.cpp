@@ -16,6 +16,17 @@ glm::mat4 ViewFromWorld(const glm::mat4& world) {
            glm::lookAt(eye, eye + forward, up);
 }
 
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up) {
+    float len = glm::length(forward);
+    if (!(len > 1e-6f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    glm::vec3 f = forward / len;
+    glm::vec3 r = glm::cross(up, f);
+    if (glm::length(r) < 1e-6f)
+        r = glm::cross(glm::vec3(0.0f, 0.0f, -1.0f), f);  // straight up or down
+    r = glm::normalize(r);
+    return glm::quat_cast(glm::mat3(r, glm::cross(f, r), f));
+}
+
 glm::mat4 Camera::ViewMatrix() const { return ViewFromWorld(gameObject().WorldMatrix()); }
 
 void Camera::Describe(Describer& d) {

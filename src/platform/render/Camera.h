@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Component.h"
 
@@ -29,5 +30,9 @@ class Camera : public Component {
 
 // The view matrix of an eye at `world` (a rigid placement, scale ignored) looking along its +Z.
 glm::mat4 ViewFromWorld(const glm::mat4& world);
+
+// The rotation that turns an object's +Z towards `forward` with its +Y as near `up` as it
+// goes (`forward` need not be unit length; a zero or vertical one keeps a level fallback).
+glm::quat LookRotation(glm::vec3 forward, glm::vec3 up = {0.0f, 1.0f, 0.0f});
 
 }  // namespace bd

@@ -41,6 +41,19 @@ TEST(Camera, LooksAlongItsObjectsForwardAxis) {
     }
 }
 
+TEST(LookRotation, TurnsForwardOntoTheDirectionAndKeepsUpUpward) {
+    for (glm::vec3 dir : {glm::vec3(0, 0, 1), glm::vec3(1, 0, 0), glm::vec3(-3, -2, 5),
+                          glm::vec3(0, 0, -4), glm::vec3(0, -1, 0), glm::vec3(0, 2, 0)}) {
+        glm::quat q = LookRotation(dir);
+        glm::vec3 f = q * glm::vec3(0, 0, 1);
+        glm::vec3 n = glm::normalize(dir);
+        EXPECT_NEAR(glm::distance(f, n), 0.0f, kEps) << dir.x << " " << dir.y << " " << dir.z;
+        EXPECT_GE((q * glm::vec3(0, 1, 0)).y, -kEps);
+        EXPECT_NEAR((q * glm::vec3(1, 0, 0)).y, 0.0f, kEps);  // level: no roll
+    }
+    EXPECT_EQ(LookRotation(glm::vec3(0.0f)), glm::quat(1, 0, 0, 0));
+}
+
 TEST(Light, ShinesAlongItsObjectsForwardAxis) {
     test::SceneFixture fx;
     Light* sun = nullptr;

@@ -69,7 +69,12 @@ void Mesh::Upload(const MeshData& data) {
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
-    indexCount_ = static_cast<int>(data.indices.size());
+    // An index past the vertices would make the GPU read outside the buffer: such a mesh is
+    // kept empty (never drawn) instead.
+    const std::size_t vertexCount = data.positions.size();
+    const bool inRange = std::all_of(data.indices.begin(), data.indices.end(),
+                                     [&](std::uint32_t i) { return i < vertexCount; });
+    indexCount_ = inRange ? static_cast<int>(data.indices.size() / 3 * 3) : 0;
     data.Bounds(&boundsMin_, &boundsMax_);
     glm::vec3 c = 0.5f * (boundsMin_ + boundsMax_);
     float r = 0.0f;

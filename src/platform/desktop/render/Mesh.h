@@ -22,7 +22,8 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
-    // Replaces the contents (re-uses the buffers).
+    // Replaces the contents (re-uses the buffers). A mesh with an index past its vertices
+    // uploads as empty (not Valid).
     void Upload(const MeshData& data);
 
     bool Valid() const { return vao_ != 0 && indexCount_ > 0; }

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/desktop/SceneDraw.h"
+#include "platform/desktop/render/GlWindow.h"
+#include "platform/desktop/render/Renderer.h"
+#include "platform/desktop/render/Screenshot.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace bd {
+namespace {
+
+using Image = std::vector<std::uint8_t>;
+
+// A window and a scene drawer over an in-memory engine whose scene the test builds.
+class SceneDrawTest : public ::testing::Test {
+  protected:
+    static constexpr int kW = 320, kH = 180;
+
+    void SetUp() override {
+        std::string err;
+        gl::WindowConfig wc;
+        wc.width = kW;
+        wc.height = kH;
+        window = gl::GlWindow::Create(wc, &err);
+        ASSERT_TRUE(window) << err;
+        renderer = std::make_unique<gl::Renderer>();
+        draw = std::make_unique<SceneDraw>(*renderer);
+        engine.render.antiAliasing = 0;
+    }
+
+    void TearDown() override {
+        draw.reset();  // GL objects go while the context lives
+        renderer.reset();
+    }
+
+    Scene& Load(std::function<void(Scene&)> build) {
+        engine.RegisterScene("Test", std::move(build));
+        engine.LoadScene("Test");
+        engine.Frame(1.0 / 60.0);
+        engine.Frame(1.0 / 60.0);
+        return *engine.activeScene();
+    }
+
+    Image Shot() {
+        glm::ivec2 size = window->DrawableSize();
+        draw->Draw(engine, *engine.activeScene(), size);
+        Image px = gl::ReadPixels(size.x, size.y);
+        window->Swap();
+        // BAYDRIVE_TEST_SHOTS=DIR keeps every frame as a PNG for looking at.
+        if (const char* dir = std::getenv("BAYDRIVE_TEST_SHOTS")) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            gl::WritePng(std::string(dir) + "/SceneDraw_" + info->name() + "_" +
+                             std::to_string(shot++) + ".png",
+                         size.x, size.y, px);
+        }
+        return px;
+    }
+
+    glm::ivec3 At(const Image& px, float fx, float fy) const {
+        glm::ivec2 size = window->DrawableSize();
+        int x = static_cast<int>(fx * (size.x - 1)), y = static_cast<int>(fy * (size.y - 1));
+        const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * size.x + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    static bool Reddish(glm::ivec3 c) { return c.r > 80 && c.r > 2 * c.g && c.r > 2 * c.b; }
+    static bool Bluish(glm::ivec3 c) { return c.b > 80 && c.b > 2 * c.r && c.b > 2 * c.g; }
+    static bool Greenish(glm::ivec3 c) { return c.g > 80 && c.g > 2 * c.r && c.g > 2 * c.b; }
+
+    static GameObject* AddBox(Scene& s, const std::string& name, glm::vec3 at, glm::vec4 colour) {
+        GameObject* o = s.CreateObject(name);
+        o->transform.position = at;
+        o->AddComponent<MeshRenderer>(std::make_shared<const MeshData>(MakeBox({1, 1, 1})),
+                                      MakeMaterial(name, colour));
+        return o;
+    }
+
+    static Camera* AddCamera(Scene& s, glm::vec3 at, glm::vec3 lookAt) {
+        GameObject* o = s.CreateObject("Main Camera");
+        o->tag = "MainCamera";
+        o->transform.position = at;
+        o->transform.rotation = LookRotation(lookAt - at);
+        return o->AddComponent<Camera>();
+    }
+
+    Engine engine;
+    std::unique_ptr<gl::GlWindow> window;
+    std::unique_ptr<gl::Renderer> renderer;
+    std::unique_ptr<SceneDraw> draw;
+    int shot = 0;
+};
+
+TEST_F(SceneDrawTest, BoxInFrontOfTheCameraFillsTheCentreAndRightIsPlusX) {
+    Load([](Scene& s) {
+        AddCamera(s, {0, 0, -6}, {0, 0, 0});
+        AddBox(s, "red", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+        AddBox(s, "green", {2.5f, 0, 0}, {0.1f, 0.9f, 0.1f, 1});
+        s.CreateObject("sun")->AddComponent<Light>();
+    });
+    Image px = Shot();
+    EXPECT_TRUE(Reddish(At(px, 0.5f, 0.5f)));
+    // The scene's +X (the way cars steer when turning right) is the right of the picture.
+    EXPECT_TRUE(Greenish(At(px, 0.5f + 0.5f * 2.5f / 6.0f / 0.577f / (16.0f / 9.0f), 0.5f)));
+    EXPECT_FALSE(Greenish(At(px, 0.5f - 0.5f * 2.5f / 6.0f / 0.577f / (16.0f / 9.0f), 0.5f)));
+}
+
+TEST_F(SceneDrawTest, HiddenOrDisabledRenderersAreNotDrawn) {
+    GameObject* hidden = nullptr;
+    GameObject* disabled = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, {0, 0, -6}, {0, 0, 0});
+        hidden = AddBox(s, "hidden", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1});
+        disabled = AddBox(s, "disabled", {0, 0, 1}, {0.1f, 0.1f, 0.9f, 1});
+    });
+    hidden->SetActive(false);
+    disabled->GetComponent<MeshRenderer>()->SetEnabled(false);
+    glm::ivec3 centre = At(Shot(), 0.5f, 0.5f);
+    EXPECT_FALSE(Reddish(centre));
+    EXPECT_FALSE(Bluish(centre));
+}
+
+TEST_F(SceneDrawTest, AppliedTextureChangesShowAndUnappliedOnesWait) {
+    auto image = std::make_shared<TextureImage>(8, 8, glm::vec4(1, 0, 0, 1));
+    Load([&](Scene& s) {
+        AddCamera(s, {0, 0, -3}, {0, 0, 0});
+        GameObject* box = AddBox(s, "box", {0, 0, 0}, {1, 1, 1, 1});
+        box->transform.scale = glm::vec3(3);
+        box->GetComponent<MeshRenderer>()->material()->texture = image;
+    });
+    EXPECT_TRUE(Reddish(At(Shot(), 0.5f, 0.5f)));
+    image->Fill({0, 0, 1, 1});
+    EXPECT_TRUE(Reddish(At(Shot(), 0.5f, 0.5f)));  // written, not applied yet
+    image->Apply();
+    EXPECT_TRUE(Bluish(At(Shot(), 0.5f, 0.5f)));
+    image->SetPixel(3, 3, {0, 1, 0, 1});
+    image->Fill({0, 1, 0, 1});
+    image->Apply();
+    EXPECT_TRUE(Greenish(At(Shot(), 0.5f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, MaterialColourChangesShowAtTheNextFrame) {
+    std::shared_ptr<Material> paint;
+    Load([&](Scene& s) {
+        AddCamera(s, {0, 0, -6}, {0, 0, 0});
+        paint = AddBox(s, "box", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1})
+                    ->GetComponent<MeshRenderer>()
+                    ->materials.front();
+    });
+    EXPECT_TRUE(Reddish(At(Shot(), 0.5f, 0.5f)));
+    paint->color = {0.1f, 0.1f, 0.9f, 1};
+    EXPECT_TRUE(Bluish(At(Shot(), 0.5f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, WithoutACameraTheOriginIsInView) {
+    Load([](Scene& s) { AddBox(s, "red", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1}); });
+    EXPECT_TRUE(Reddish(At(Shot(), 0.5f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, CamerasDrawInDepthOrderIntoTheirViewports) {
+    Load([](Scene& s) {
+        AddBox(s, "red", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1})->transform.scale = glm::vec3(4);
+        AddBox(s, "blue", {0, 0, 20}, {0.1f, 0.1f, 0.9f, 1});
+        Camera* late = AddCamera(s, {0, 0, 17}, {0, 0, 20});
+        late->depth = 1;
+        late->rect = {0.5f, 0, 0.5f, 1};  // right half, over the full view below
+        AddCamera(s, {0, 0, -3}, {0, 0, 0})->depth = -1;
+    });
+    Image px = Shot();
+    EXPECT_TRUE(Reddish(At(px, 0.25f, 0.5f)));
+    EXPECT_TRUE(Bluish(At(px, 0.75f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, SceneLightAndRenderSettingsReachTheRenderer) {
+    Load([](Scene& s) {
+        AddCamera(s, {0, 0, -6}, {0, 0, 0});
+        GameObject* sun = s.CreateObject("sun");
+        sun->transform.rotation = EulerDegrees(90, 0, 0);
+        Light* l = sun->AddComponent<Light>();
+        l->intensity = 0.7f;
+    });
+    engine.render.qualityLevel = 2;
+    engine.render.antiAliasing = 2;
+    engine.render.masterTextureLimit = 1;
+    Shot();
+    EXPECT_NEAR(renderer->Environment().sun.direction.y, -1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(renderer->Environment().sun.intensity, 0.7f);
+    EXPECT_EQ(renderer->QualityLevelIndex(), 2);
+    EXPECT_EQ(renderer->TextureSizeLimit(), 1);
+    renderer->SetTextureSizeLimit(0);
+}
+
+}  // namespace
+}  // namespace bd
