@@ -8,8 +8,7 @@
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/DataDir.h"
 #include "scenes/GameScenes.h"
-#if defined(BAYDRIVE_HAS_DESKTOP) && __has_include("platform/desktop/DesktopRunner.h")
-#define BAYDRIVE_WINDOW 1
+#ifdef BAYDRIVE_HAS_DESKTOP
 #include "platform/desktop/DesktopRunner.h"
 #endif
 
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     bd::RegisterGameScenes(engine);
 
     if (!script.empty()) headless = true;
-#ifdef BAYDRIVE_WINDOW
+#ifdef BAYDRIVE_HAS_DESKTOP
     if (!headless) {
         bd::DesktopOptions opt;
         std::sscanf(window.c_str(), "%dx%d", &opt.width, &opt.height);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace bd {
+
+class Engine;
+
+struct DesktopOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    std::string screenshot;  // PNG of frame `frames`, then quit
+    long frames = 0;         // quit after this many frames (0 = run until closed)
+    bool stats = false;      // print median and worst frame time at quit
+};
+
+// Runs the game in a window from its first scene until the window closes or the game quits.
+// Returns the exit status: 0, 1 when the screenshot cannot be written, 2 without a display.
+int RunDesktop(Engine& engine, const DesktopOptions& options);
+
+}  // namespace bd

@@ -1,0 +1,208 @@
+#include "platform/desktop/ui/WidgetPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Gui.h"
+#include "platform/Scene.h"
+#include "platform/desktop/ui/CanvasMap.h"
+#include "platform/desktop/ui/Fonts.h"
+#include "platform/desktop/ui/TextLayout.h"
+#include "platform/desktop/ui/WidgetHit.h"
+#include "platform/desktop/ui/WidgetInput.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace bd::ui {
+namespace {
+
+constexpr float kControlFont = 24;  // canvas units, for controls without a font size
+const glm::vec4 kField{0.95f, 0.96f, 0.98f, 1.f};
+const glm::vec4 kFieldText{0.08f, 0.09f, 0.12f, 1.f};
+const glm::vec4 kTrack{0.12f, 0.14f, 0.18f, 0.9f};
+const glm::vec4 kAccent{0.16f, 0.45f, 0.85f, 1.f};
+
+ImU32 Col(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+glm::vec4 Shade(glm::vec4 c, float k) {
+    return {std::clamp(c.r * k, 0.f, 1.f), std::clamp(c.g * k, 0.f, 1.f),
+            std::clamp(c.b * k, 0.f, 1.f), c.a};
+}
+
+// Dark text on light backgrounds, white on dark ones.
+glm::vec4 TextOn(glm::vec4 background) {
+    float luma = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
+    return background.a > 0.3f && luma > 0.6f ? kFieldText : glm::vec4(1.f);
+}
+
+struct Box {
+    ImVec2 min, max;
+    float w() const { return max.x - min.x; }
+    float h() const { return max.y - min.y; }
+};
+
+class Painter {
+  public:
+    Painter(const Fonts& fonts, const WidgetPainter::Frame& f) : fonts_(fonts), f_(f) {}
+
+    Box Pixels(const CanvasBox& b) const {
+        glm::vec2 a = f_.map->ToPixels({b.left, b.top});
+        glm::vec2 z = f_.map->ToPixels({b.left + b.width, b.top + b.height});
+        return {ImVec2(a.x, a.y), ImVec2(z.x, z.y)};
+    }
+    float Px(float canvasUnits) const { return canvasUnits * f_.map->scale; }
+    float Round(const Box& b) const { return std::min(Px(8), b.h() * 0.3f); }
+
+    void Text(ImDrawList* l, const Box& b, float fontSize, glm::vec4 colour, std::string_view s,
+              TextAlign align = TextAlign::Center) const {
+        float px = Px(fontSize);
+        DrawTextBox(l, fonts_.For(px), px, b.min, b.max, Col(colour), s, align);
+    }
+
+    void Draw(const Widget& w, const WidgetInput& input, const Scene& scene, bool hovered) const {
+        ImDrawList* l = f_.back;
+        Box b = Pixels(Resolve(w.rect));
+        bool held = input.Held(scene) == &w;
+        if (auto* t = dynamic_cast<const bd::Text*>(&w)) {
+            Text(l, b, t->fontSize, t->color, t->text, t->align);
+        } else if (auto* i = dynamic_cast<const Image*>(&w)) {
+            Box fill = b;
+            if (i->filled) fill.max.x = b.min.x + b.w() * std::clamp(i->fillAmount, 0.f, 1.f);
+            if (fill.w() > 0) l->AddRectFilled(fill.min, fill.max, Col(i->color));
+        } else if (dynamic_cast<const Panel*>(&w)) {
+            l->AddRectFilled(b.min, b.max, Col(w.color), Round(b));
+        } else if (auto* btn = dynamic_cast<const Button*>(&w)) {
+            glm::vec4 c = w.color;
+            if (!btn->interactable)
+                c = glm::vec4(glm::vec3((c.r + c.g + c.b) / 3.f), c.a * 0.6f);
+            else if (held && hovered)
+                c = Shade(c, 0.75f);
+            else if (hovered)
+                c = Shade(c, 1.15f);
+            l->AddRectFilled(b.min, b.max, Col(c), Round(b));
+            Text(l, b, btn->fontSize, TextOn(c), btn->label);
+        } else if (auto* s = dynamic_cast<const Slider*>(&w)) {
+            float cy = (b.min.y + b.max.y) * 0.5f, th = std::max(2.f, b.h() * 0.25f);
+            float x = b.min.x + b.w() * std::clamp(s->Normalized(), 0.f, 1.f);
+            l->AddRectFilled(ImVec2(b.min.x, cy - th / 2), ImVec2(b.max.x, cy + th / 2),
+                             Col(kTrack), th / 2);
+            l->AddRectFilled(ImVec2(b.min.x, cy - th / 2), ImVec2(x, cy + th / 2),
+                             Col(w.color == glm::vec4(1.f) ? kAccent : w.color), th / 2);
+            l->AddCircleFilled(ImVec2(x, cy), b.h() * (held ? 0.45f : 0.4f), Col(glm::vec4(1.f)));
+        } else if (auto* tg = dynamic_cast<const Toggle*>(&w)) {
+            float side = b.h() * 0.8f;
+            ImVec2 bmin(b.min.x, (b.min.y + b.max.y - side) / 2),
+                bmax(bmin.x + side, bmin.y + side);
+            l->AddRectFilled(bmin, bmax, Col(tg->isOn() ? kAccent : kTrack), side * 0.2f);
+            if (tg->isOn()) {
+                ImVec2 pts[3] = {ImVec2(bmin.x + side * 0.22f, bmin.y + side * 0.52f),
+                                 ImVec2(bmin.x + side * 0.42f, bmin.y + side * 0.72f),
+                                 ImVec2(bmin.x + side * 0.78f, bmin.y + side * 0.3f)};
+                l->AddPolyline(pts, 3, Col(glm::vec4(1.f)), 0, std::max(2.f, side * 0.12f));
+            }
+            Box label{ImVec2(bmax.x + side * 0.4f, b.min.y), b.max};
+            Text(l, label, kControlFont, w.color, tg->label, TextAlign::Left);
+        } else if (auto* d = dynamic_cast<const Dropdown*>(&w)) {
+            Field(l, b, hovered);
+            const std::string& current =
+                d->value() >= 0 && d->value() < static_cast<int>(d->options.size())
+                    ? d->options[static_cast<std::size_t>(d->value())]
+                    : std::string();
+            Box label{ImVec2(b.min.x + Px(12), b.min.y), ImVec2(b.max.x - b.h(), b.max.y)};
+            Text(l, label, kControlFont, kFieldText, current, TextAlign::Left);
+            float cx = b.max.x - b.h() * 0.5f, cy = (b.min.y + b.max.y) * 0.5f, r = b.h() * 0.15f;
+            l->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.5f), ImVec2(cx + r, cy - r * 0.5f),
+                                 ImVec2(cx, cy + r * 0.7f), Col(kFieldText));
+        } else if (auto* in = dynamic_cast<const InputField*>(&w)) {
+            bool focused = input.Focused(scene) == in;
+            Field(l, b, hovered || focused);
+            if (focused) l->AddRect(b.min, b.max, Col(kAccent), Round(b), 0, std::max(1.f, Px(2)));
+            Box label{ImVec2(b.min.x + Px(12), b.min.y), ImVec2(b.max.x - Px(12), b.max.y)};
+            bool empty = in->text().empty();
+            glm::vec4 colour = empty ? glm::vec4(0.45f, 0.47f, 0.52f, 1.f) : kFieldText;
+            Text(l, label, kControlFont, colour, empty ? in->placeholder : in->text(),
+                 TextAlign::Left);
+            if (focused && std::fmod(f_.time, 1.0) < 0.5) Caret(l, label, in->text());
+        }
+    }
+
+    void Field(ImDrawList* l, const Box& b, bool hovered) const {
+        l->AddRectFilled(b.min, b.max, Col(hovered ? kField : Shade(kField, 0.94f)), Round(b));
+    }
+
+    void Caret(ImDrawList* l, const Box& label, const std::string& text) const {
+        float px = Px(kControlFont);
+        ImFont* font = fonts_.For(px);
+        float x = label.min.x + font->CalcTextSizeA(px, FLT_MAX, 0.f, text.c_str()).x;
+        x = std::min(x, label.max.x);
+        float cy = (label.min.y + label.max.y) * 0.5f;
+        l->AddLine(ImVec2(x + 1, cy - px * 0.55f), ImVec2(x + 1, cy + px * 0.55f), Col(kFieldText),
+                   std::max(1.f, Px(2)));
+    }
+
+    void OptionList(const Dropdown& d, glm::vec2 pointer) const {
+        ImDrawList* l = f_.front;
+        Box list = Pixels(OptionListBox(d));
+        l->AddRectFilled(list.min, list.max, Col(kField), Round(list));
+        int hoveredRow = OptionAt(d, pointer);
+        float rowH = list.h() / static_cast<float>(std::max<std::size_t>(d.options.size(), 1));
+        for (std::size_t i = 0; i < d.options.size(); ++i) {
+            Box row{ImVec2(list.min.x, list.min.y + rowH * static_cast<float>(i)),
+                    ImVec2(list.max.x, list.min.y + rowH * static_cast<float>(i + 1))};
+            bool chosen = static_cast<int>(i) == d.value();
+            if (static_cast<int>(i) == hoveredRow || chosen)
+                l->AddRectFilled(row.min, row.max, Col(chosen ? kAccent : Shade(kField, 0.85f)));
+            Box label{ImVec2(row.min.x + Px(12), row.min.y), row.max};
+            Text(l, label, kControlFont, chosen ? glm::vec4(1.f) : kFieldText, d.options[i],
+                 TextAlign::Left);
+        }
+    }
+
+  private:
+    const Fonts& fonts_;
+    const WidgetPainter::Frame& f_;
+};
+
+}  // namespace
+
+void WidgetPainter::Paint(const Scene& scene, const WidgetInput& input, const Frame& f) const {
+    Painter p(fonts_, f);
+    auto shown = ShownWidgets(scene);
+    const Widget* hovered = TopmostAt(shown, f.pointer);
+    const Dropdown* open = input.OpenDropdown(scene);
+    for (const Widget* w : shown) p.Draw(*w, input, scene, !open && w == hovered);
+    if (open) p.OptionList(*open, f.pointer);
+}
+
+void WidgetPainter::PaintLabels(const Gui& gui, const Frame& f) const {
+    Painter p(fonts_, f);
+    for (const GuiLabel& label : gui.Labels()) {
+        Box b = p.Pixels({label.x, label.y, label.w, label.h});
+        float px = std::clamp(b.h() * 0.8f, 8.f, 200.f);
+        ImFont* font = fonts_.For(px);
+        ImVec2 at(b.min.x, b.min.y);
+        f.front->AddText(font, px, ImVec2(at.x + 1, at.y + 1), Col({0, 0, 0, 0.7f}),
+                         label.text.c_str());
+        f.front->AddText(font, px, at, Col(glm::vec4(1.f)), label.text.c_str());
+    }
+}
+
+void WidgetPainter::PaintLoading(float progress, const Frame& f) const {
+    Painter p(fonts_, f);
+    Box track = p.Pixels({240, kCanvasHeight - 60, kCanvasWidth - 480, 14});
+    float t = std::clamp(std::isnan(progress) ? 0.f : progress, 0.f, 1.f);
+    f.front->AddRectFilled(track.min, track.max, Col(kTrack), track.h() / 2);
+    if (t > 0)
+        f.front->AddRectFilled(track.min, ImVec2(track.min.x + track.w() * t, track.max.y),
+                               Col(kAccent), track.h() / 2);
+}
+
+}  // namespace bd::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+struct ImDrawList;
+
+namespace bd {
+class Gui;
+class Scene;
+}  // namespace bd
+
+namespace bd::ui {
+
+class Fonts;
+class WidgetInput;
+struct CanvasMap;
+
+// Draws a frame's widgets with ImGui draw lists at their resolved rectangles, in scene order:
+// panels and images as filled rectangles (an image's fill amount as a partial bar from the
+// left), texts in their size, alignment and colour, and the controls in their current state.
+class WidgetPainter {
+  public:
+    explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
+
+    struct Frame {
+        ImDrawList* back;   // widgets
+        ImDrawList* front;  // open drop-down lists, labels, loading bar
+        CanvasMap const* map;
+        glm::vec2 pointer;  // canvas position of the mouse, for hover highlights
+        double time;        // seconds, for the text caret's blink
+    };
+    void Paint(const Scene& scene, const WidgetInput& input, const Frame& f) const;
+    // The immediate-mode labels of this frame's GUI pass, top-left aligned in their boxes.
+    void PaintLabels(const Gui& gui, const Frame& f) const;
+    // A bar along the bottom of the canvas showing a background load's progress (0..1).
+    void PaintLoading(float progress, const Frame& f) const;
+
+  private:
+    const Fonts& fonts_;
+};
+
+}  // namespace bd::ui

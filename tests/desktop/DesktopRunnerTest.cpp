@@ -1,0 +1,172 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "platform/desktop/render/Screenshot.h"
+#include "platform/ui/UiBuild.h"
+
+namespace bd {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FreshDir(const std::string& name) {
+    fs::path dir =
+        fs::temp_directory_path() / ("baydrive-desktop-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+
+TEST(DesktopRunnerTest, StartsToTheGarageAndWritesAScreenshotOfTheWindow) {
+    const char* exe = std::getenv("BAYDRIVE_TEST_EXE");
+    ASSERT_NE(exe, nullptr) << "BAYDRIVE_TEST_EXE names the game executable";
+    fs::path dir = FreshDir("shot");
+    fs::path shot = dir / "garage.png";
+    std::string cmd = Quoted(exe) + " --data-dir " + Quoted(dir / "data") +
+                      " --window 960x540 --frames 400 --screenshot " + Quoted(shot) + " > " +
+                      Quoted(dir / "out.txt") + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> px;
+    std::string error;
+    ASSERT_TRUE(gl::ReadPng(shot.string(), &w, &h, &px, &error)) << error;
+    EXPECT_EQ(w, 960);
+    EXPECT_EQ(h, 540);
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < px.size() && colours.size() < 64; i += 4)
+        colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
+    EXPECT_GE(colours.size(), 64u) << "the garage frame is (nearly) one flat colour";
+    fs::remove_all(dir);
+}
+
+// Pushes scripted SDL events at given frames, and records what reaches the game's pointer.
+class EventScript : public Component {
+    BD_COMPONENT(EventScript)
+  public:
+    std::vector<std::pair<std::uint64_t, SDL_Event>> events;
+    bool gamePointerDown = false;
+
+    void Update() override {
+        if (input().GetMouseButton(0) || input().touchCount() > 0) gamePointerDown = true;
+        for (auto& [frame, e] : events)
+            if (frame == time().frameCount) SDL_PushEvent(&e);
+    }
+};
+
+SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+// An 800x600 window shows the 1280x720 canvas at scale 0.625 with 75-pixel bars above and
+// below, so canvas (x, y) is window pixel (0.625 x, 75 + 0.625 y).
+constexpr int kWindowW = 800, kWindowH = 600;
+int PixelX(float canvasX) { return static_cast<int>(canvasX * 0.625f); }
+int PixelY(float canvasY) { return static_cast<int>(75 + canvasY * 0.625f); }
+
+using Scripted = std::vector<std::pair<std::uint64_t, SDL_Event>>;
+
+// Runs a one-scene game for 20 frames in an 800x600 window. `build` makes the scene's widgets
+// and returns the events to push; the result says whether a press reached the game's pointer.
+bool RunProbe(const std::function<Scripted(Scene&)>& build) {
+    Engine engine;
+    engine.render.vSyncCount = 0;
+    EventScript* probe = nullptr;
+    engine.RegisterScene("Probe", [&](Scene& s) {
+        Scripted events = build(s);
+        probe = s.CreateObject("Script")->AddComponent<EventScript>();
+        probe->events = std::move(events);
+    });
+    DesktopOptions opt;
+    opt.width = kWindowW;
+    opt.height = kWindowH;
+    opt.frames = 20;
+    EXPECT_EQ(RunDesktop(engine, opt), 0);
+    return probe && probe->gamePointerDown;
+}
+
+struct ClickCase {
+    const char* what;
+    float canvasX, canvasY;  // where the press and release land
+    bool interactable;
+    int clicks;
+    bool reachesGame;
+};
+
+class ButtonClickTest : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(ButtonClickTest, PressAndReleaseOnTheButtonRunItsClickOnly) {
+    const ClickCase& c = GetParam();
+    int clicks = 0;
+    bool gamePointer = RunProbe([&](Scene& s) {
+        // A button in the canvas centre (canvas 540..740 x 320..400), over a panel that covers
+        // the left half of the canvas.
+        ui::MakePanel(s, "Backdrop", ui::At(Anchor::Left, 320, 0, 640, 720), {0, 0, 0, 0.5f});
+        Button* b = ui::MakeButton(s, "Go", "Go", ui::At(Anchor::Center, 0, 0, 200, 80));
+        b->interactable = c.interactable;
+        b->AddListener([&clicks] { ++clicks; });
+        int x = PixelX(c.canvasX), y = PixelY(c.canvasY);
+        return Scripted{{5, Mouse(SDL_MOUSEMOTION, x, y)},
+                        {6, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
+                        {9, Mouse(SDL_MOUSEBUTTONUP, x, y)}};
+    });
+    EXPECT_EQ(clicks, c.clicks) << c.what;
+    EXPECT_EQ(gamePointer, c.reachesGame) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonClickTest,
+    ::testing::Values(ClickCase{"on the button", 640, 360, true, 1, false},
+                      ClickCase{"on a button that is not interactable", 640, 360, false, 0, false},
+                      ClickCase{"on the panel beside it", 300, 360, true, 0, false},
+                      ClickCase{"on the open scene", 1100, 600, true, 0, true}));
+
+TEST(DesktopRunnerTest, DraggingASliderRaisesOneChangeForOneNewValue) {
+    float value = -1;
+    int changes = 0;
+    RunProbe([&](Scene& s) {
+        // Canvas 340..940 wide: a whole-number slider from 0 to 10, 60 canvas units a step.
+        Slider* sl = ui::MakeSlider(s, "Amount", ui::At(Anchor::Center, 0, 0, 600, 40), 0, 10);
+        sl->wholeNumbers = true;
+        sl->onValueChanged.AddListener([&](float v) {
+            value = v;
+            ++changes;
+        });
+        int y = PixelY(360);
+        // Down at 6.9, then drags that all round to 7 (one leaves the slider), then release.
+        return Scripted{{5, Mouse(SDL_MOUSEBUTTONDOWN, PixelX(340 + 414), y)},
+                        {6, Mouse(SDL_MOUSEMOTION, PixelX(340 + 425), y)},
+                        {7, Mouse(SDL_MOUSEMOTION, PixelX(340 + 445), y + 40)},
+                        {8, Mouse(SDL_MOUSEBUTTONUP, PixelX(340 + 445), y + 40)}};
+    });
+    EXPECT_EQ(value, 7.f);
+    EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace bd
