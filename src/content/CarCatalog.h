@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/physics/VehicleSpec.h"
+
 namespace bd {
 
 struct CarColour {
@@ -24,6 +26,7 @@ struct CarInfo {
     float lengthM, widthM, heightM;
     float wheelRadiusM;
     float wheelbaseM;
+    DriveLayout drive;  // which wheels the engine turns
 };
 
 inline constexpr int kCatalogCarCount = 16;

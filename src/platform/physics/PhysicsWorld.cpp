@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -26,7 +27,11 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
           layerMask(mask),
           hitTriggers(triggers),
           ignored(ignore ? ignore->Native() : nullptr),
-          ignoredBody(ignore) {}
+          ignoredBody(ignore) {
+        // The default sub-simplex cast misses box faces by decimetres on boxes hundreds of
+        // metres wide (level grounds); GJK stays within millimetres.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -75,11 +75,15 @@ Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& c
 
     RigidBodyDesc d;
     d.mass = carSpec_.mass;
-    float bodyHeight = std::max(0.1f, carSpec_.height - carSpec_.groundClearance);
-    BoxPart box;
-    box.centre = {0.f, carSpec_.groundClearance + bodyHeight * 0.5f, 0.f};
-    box.halfExtents = {carSpec_.width * 0.5f, bodyHeight * 0.5f, carSpec_.length * 0.5f};
-    d.collider = ColliderDesc::Compound({box});
+    std::vector<BoxPart> boxes = carSpec_.bodyBoxes;
+    if (boxes.empty()) {
+        float bodyHeight = std::max(0.1f, carSpec_.height - carSpec_.groundClearance);
+        BoxPart box;
+        box.centre = {0.f, carSpec_.groundClearance + bodyHeight * 0.5f, 0.f};
+        box.halfExtents = {carSpec_.width * 0.5f, bodyHeight * 0.5f, carSpec_.length * 0.5f};
+        boxes.push_back(box);
+    }
+    d.collider = ColliderDesc::Compound(std::move(boxes));
     d.centreOfMass = {0.f, carSpec_.centreOfMassHeight, carSpec_.centreOfMassForward};
     d.position = position;
     d.rotation = rotation;

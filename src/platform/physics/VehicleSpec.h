@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "platform/physics/PhysicsTypes.h"
+
 namespace bd {
 
 // One wheel: a raycast suspension hanging from a point of the chassis.
@@ -36,6 +38,9 @@ struct VehicleSpec {
     float groundClearance = 0.3f;
     float centreOfMassHeight = 0.45f;  // above the ground at rest
     float centreOfMassForward = 0.f;   // +Z offset of the centre of mass
+    // Boxes of the body in the car's frame; when empty, one box from the ground clearance to
+    // the roof over the length and width above.
+    std::vector<BoxPart> bodyBoxes;
 
     // Wheel layout, used to build four wheels when `wheels` is empty.
     float wheelbase = 2.6f;

@@ -1,0 +1,60 @@
+#include "platform/kit/SimpleVehicleController.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/kit/DrivingInputs.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace bd {
+namespace {
+
+Rigidbody* CarBody(const GameObject& o) {
+    for (const GameObject* up = &o; up; up = up->parent())
+        if (auto* rb = up->GetComponent<Rigidbody>()) return rb;
+    return nullptr;
+}
+
+}  // namespace
+
+float SimpleVehicleController::CurrentSpeed() const {
+    Rigidbody* rb = CarBody(gameObject());
+    return rb ? glm::length(rb->velocity()) * kSpeedFactor : 0.f;
+}
+
+void SimpleVehicleController::Start() {
+    for (Component* c : scene().components()) {
+        if (auto* in = dynamic_cast<const DrivingInputs*>(c); in && !c->gameObject().destroyed()) {
+            inputs_ = in;
+            inputsOwner_ = c;
+            break;
+        }
+    }
+}
+
+void SimpleVehicleController::Update() {
+    auto* car = gameObject().GetComponent<VehicleController>();
+    if (!car || !inputs_) return;
+    if (inputsOwner_->gameObject().destroyed()) {
+        inputs_ = nullptr;
+        car->StopFeeding();
+        return;
+    }
+    float motor = inputs_->MotorInput();
+    // In reverse gear the throttle drives backwards whatever its sign.
+    if (inputs_->ReversingInput()) motor = -std::fabs(motor);
+    car->Feed(motor, inputs_->SteerInput(), inputs_->HandBrakeInput());
+}
+
+void SimpleVehicleController::OnDisable() {
+    if (auto* car = gameObject().GetComponent<VehicleController>()) car->StopFeeding();
+}
+
+void SimpleVehicleController::Describe(Describer& d) {
+    d.Property("currentSpeed", [this] { return Value(static_cast<double>(CurrentSpeed())); });
+    d.Property("hasInputs", [this] { return Value(inputs_ != nullptr); });
+}
+
+}  // namespace bd
