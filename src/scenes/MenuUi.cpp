@@ -172,13 +172,16 @@ MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given, GameObject* parent) {
 }
 
 ConnectionChecker* BuildNoConnectionWindow(Scene& s) {
+    // A dimmed backdrop over the whole canvas keeps the notice apart from windows under it.
     GameObject* offline = &ui::MakePanel(s, "NoConnectionWindow",
-                                         ui::At(Anchor::Center, 0, 40, 640, 260), kWindowColor)
+                                         ui::At(Anchor::Center, 0, 0, 1280, 720), {0, 0, 0, 0.55f})
                                ->gameObject();
+    GameObject* box = &ui::MakePanel(s, "NoConnectionBox", ui::At(Anchor::Center, 0, 40, 640, 260),
+                                     kWindowColor, offline)
+                           ->gameObject();
     ui::MakeText(s, "NoConnectionText", "No internet connection. You can keep playing offline.",
-                 ui::At(Anchor::Center, 0, -40, 560, 90), offline, 26);
-    ui::MakeButton(s, "CloseNoConnectionButton", "OK", ui::At(Anchor::Center, 0, 70, 200, 64),
-                   offline)
+                 ui::At(Anchor::Center, 0, -40, 560, 90), box, 26);
+    ui::MakeButton(s, "CloseNoConnectionButton", "OK", ui::At(Anchor::Center, 0, 70, 200, 64), box)
         ->AddListener([offline] { offline->SetActive(false); });
     offline->SetActive(false);
     auto* checker = s.CreateObject("ConnectionChecker")->AddComponent<ConnectionChecker>();
