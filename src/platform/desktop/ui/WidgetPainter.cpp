@@ -29,6 +29,7 @@ const glm::vec4 kField{0.95f, 0.96f, 0.98f, 1.f};
 const glm::vec4 kFieldText{0.08f, 0.09f, 0.12f, 1.f};
 const glm::vec4 kTrack{0.12f, 0.14f, 0.18f, 0.9f};
 const glm::vec4 kAccent{0.16f, 0.45f, 0.85f, 1.f};
+const glm::vec4 kOutline{0.62f, 0.66f, 0.74f, 1.f};
 
 ImU32 Col(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -102,6 +103,8 @@ class Painter {
             ImVec2 bmin(b.min.x, (b.min.y + b.max.y - side) / 2),
                 bmax(bmin.x + side, bmin.y + side);
             l->AddRectFilled(bmin, bmax, Col(tg->isOn() ? kAccent : kTrack), side * 0.2f);
+            if (!tg->isOn())  // an empty box stays visible on a dark panel
+                l->AddRect(bmin, bmax, Col(kOutline), side * 0.2f, 0, std::max(1.f, Px(2)));
             if (tg->isOn()) {
                 ImVec2 pts[3] = {ImVec2(bmin.x + side * 0.22f, bmin.y + side * 0.52f),
                                  ImVec2(bmin.x + side * 0.42f, bmin.y + side * 0.72f),
