@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/headless/VehicleCommands.h"
 #include "platform/store/DataDir.h"
 #include "scenes/GameScenes.h"
 #ifdef BAYDRIVE_HAS_DESKTOP
@@ -59,5 +60,5 @@ int main(int argc, char** argv) {
     bd::HeadlessOptions opt;
     opt.script = script;
     opt.frameTime = dt;
-    return bd::RunHeadless(engine, opt, std::cout, std::cerr);
+    return bd::RunHeadless(engine, opt, std::cout, std::cerr, {bd::AddVehicleCommands});
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/LayoutBoxColliders.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -294,6 +295,7 @@ void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
         box->kind = piece.kind;
         box->size = size;
         box->color = PieceColor(piece.kind);
+        AddPieceCollider(*o, piece.kind, size);
     }
 }
 

@@ -1,0 +1,230 @@
+#include "platform/headless/VehicleCommands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/Engine.h"
+#include "platform/Format.h"
+#include "platform/headless/ScriptRunner.h"
+#include "platform/headless/ScriptTarget.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ScenePhysics.h"
+#include "platform/vehicle/PlayerVehicle.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleLayer.h"
+
+namespace bd {
+namespace {
+
+using Args = ScriptRunner::Args;
+
+constexpr int kContactFrames = 120;    // frames to wait for a contact before giving up
+constexpr float kHitSpeedKmh = 10.f;   // how fast `hit` drives the car into its target
+constexpr float kApproachGap = 0.5f;   // m between car and target when `hit` starts
+constexpr float kLeaveMargin = 1.5f;   // m between car and target after `leave`
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+double Number(const std::string& s, const char* what) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
+        Fail(std::string("bad ") + what + " '" + s + "'");
+    return v;
+}
+
+PlayerVehicle& RequirePlayer(ScriptRunner& runner) {
+    Scene& scene = runner.RequireScene();
+    PlayerVehicle* p = ActivePlayerVehicle(scene);
+    if (!p) Fail("no player car in scene " + scene.name());
+    return *p;
+}
+
+// The target's collider: the named component when it is one, else the object's first.
+Collider& RequireCollider(Scene& scene, const std::string& target) {
+    ScriptPlace place = ResolvePlace(scene, target);
+    if (auto* c = dynamic_cast<Collider*>(place.component)) return *c;
+    if (place.object)
+        if (auto* c = place.object->GetComponent<Collider>()) return *c;
+    Fail("'" + target + "' has no collider");
+}
+
+struct Bounds {
+    glm::vec3 min, max;
+    glm::vec3 Centre() const { return (min + max) * 0.5f; }
+    glm::vec3 Half() const { return (max - min) * 0.5f; }
+};
+
+Bounds BoundsOf(Collider& c, const std::string& target) {
+    Bounds b;
+    if (!c.WorldBounds(b.min, b.max)) Fail("'" + target + "' has no body (is it shown?)");
+    return b;
+}
+
+Bounds CarBounds(PlayerVehicle& p) {
+    Bounds b{p.position(), p.position()};
+    if (Vehicle* v = p.vehicle())
+        if (PhysicsBody* body = v->ChassisBody()) body->WorldBounds(b.min, b.max);
+    return b;
+}
+
+// Horizontal reach of the car from its origin, whatever its heading.
+float CarReach(PlayerVehicle& p) {
+    glm::vec3 h = CarBounds(p).Half();
+    return std::sqrt(h.x * h.x + h.z * h.z);
+}
+
+// Distance from a box's centre to its side along a horizontal direction.
+float ExtentAlong(const Bounds& b, glm::vec2 dir) {
+    glm::vec3 h = b.Half();
+    float tx = std::fabs(dir.x) > 1e-4f ? h.x / std::fabs(dir.x) : 1e9f;
+    float tz = std::fabs(dir.y) > 1e-4f ? h.z / std::fabs(dir.y) : 1e9f;
+    return std::min(tx, tz);
+}
+
+glm::quat Heading(glm::vec2 dir) {
+    return glm::angleAxis(std::atan2(dir.x, dir.y), glm::vec3(0.f, 1.f, 0.f));
+}
+
+// Runs frames until the scene reports a contact of that kind between the car and the
+// target's object; false when none came.
+bool RunUntilContact(ScriptRunner& runner, PlayerVehicle& p, Collider& target, ContactKind kind) {
+    ScenePhysics& physics = runner.RequireScene().physics();
+    GameObject* car = &p.gameObject();
+    GameObject* other = &target.gameObject();
+    bool seen = false;
+    int id = physics.AddContactListener([&](ContactKind k, GameObject& a, GameObject& b) {
+        if (k == kind && ((&a == car && &b == other) || (&a == other && &b == car))) seen = true;
+    });
+    for (int i = 0; i < kContactFrames && !seen; ++i) runner.RunFrames(1);
+    physics.RemoveContactListener(id);
+    return seen;
+}
+
+// Where each target's `enter` found the car, so `leave` can put it back there.
+struct Remembered {
+    GameObject* target = nullptr;
+    glm::vec3 position{0.f};
+    glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+};
+
+void PlayerCommand(ScriptRunner& runner, const Args& a) {
+    if (a.empty()) Fail("usage: player speed [KMH] | position | engine | preset");
+    PlayerVehicle& p = RequirePlayer(runner);
+    const std::string& what = a[0];
+    if (what == "speed") {
+        if (a.size() == 1) {
+            runner.Print(FormatShortest(p.speedKmh()));
+        } else if (a[1] == "above") {
+            if (a.size() < 3) Fail("usage: player speed above KMH");
+            runner.Print(p.speedKmh() > Number(a[2], "speed") ? "true" : "false");
+        } else {
+            p.SetSpeedKmh(static_cast<float>(Number(a[1], "speed")));
+        }
+    } else if (what == "position") {
+        glm::vec3 pos = p.position();
+        runner.Print(FormatShortest(pos.x) + " " + FormatShortest(pos.y) + " " +
+                     FormatShortest(pos.z));
+    } else if (what == "engine") {
+        runner.Print(p.engineOn ? "true" : "false");
+    } else if (what == "preset") {
+        runner.Print(std::to_string(p.preset()));
+    } else {
+        Fail("unknown player query '" + what + "'");
+    }
+}
+
+void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
+    if (a.size() < 3) Fail("usage: drive THROTTLE STEER SECONDS");
+    const double throttle = Number(a[0], "throttle"), steer = Number(a[1], "steer");
+    const double seconds = Number(a[2], "seconds");
+    if (std::fabs(throttle) > 1 || std::fabs(steer) > 1) Fail("throttle and steer run from -1 to 1");
+    if (seconds < 0) Fail("seconds must not be negative");
+    if (engine.time.timeScale <= 0 && seconds > 0) Fail("game time is stopped (time scale 0)");
+    VehicleController* controller = RequirePlayer(runner).controller();
+    if (!controller) Fail("the player car has no VehicleController");
+    controller->SetOverride(static_cast<float>(throttle), static_cast<float>(steer), false);
+    const double until = engine.time.time + seconds - 1e-9;
+    const long limit =
+        static_cast<long>(std::ceil(seconds / (runner.frameTime * engine.time.timeScale))) + 2;
+    for (long i = 0; engine.time.time < until && i <= limit && !engine.quitRequested(); ++i)
+        runner.RunFrames(1);
+    // The car may be gone (a finish reloaded the scene): only a live one is released.
+    if (PlayerVehicle* p = ActivePlayerVehicle(runner.RequireScene()))
+        if (VehicleController* c = p->controller()) c->ClearOverride();
+}
+
+void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
+    if (a.empty()) Fail("usage: enter TARGET");
+    PlayerVehicle& p = RequirePlayer(runner);
+    Collider& target = RequireCollider(runner.RequireScene(), a[0]);
+    if (!target.isTrigger) Fail("'" + a[0] + "' is no trigger; use hit");
+    Bounds b = BoundsOf(target, a[0]);
+    memory = {&target.gameObject(), p.position(), p.rotation()};
+    glm::vec3 c = b.Centre();
+    p.Place({c.x, b.min.y, c.z}, p.rotation());
+    if (!RunUntilContact(runner, p, target, ContactKind::TriggerEnter))
+        Fail("the player car did not enter '" + a[0] + "' (already inside?)");
+}
+
+void LeaveCommand(ScriptRunner& runner, const Args& a, const Remembered& memory) {
+    if (a.empty()) Fail("usage: leave TARGET");
+    PlayerVehicle& p = RequirePlayer(runner);
+    Collider& target = RequireCollider(runner.RequireScene(), a[0]);
+    if (!target.isTrigger) Fail("'" + a[0] + "' is no trigger");
+    Bounds b = BoundsOf(target, a[0]);
+    const float reach = CarReach(p) + kLeaveMargin;
+    auto outside = [&](glm::vec3 q) {
+        return q.x < b.min.x - reach || q.x > b.max.x + reach || q.z < b.min.z - reach ||
+               q.z > b.max.z + reach;
+    };
+    if (memory.target == &target.gameObject() && outside(memory.position)) {
+        p.Place(memory.position, memory.rotation);
+    } else {
+        p.Place({b.max.x + reach, b.min.y, b.Centre().z}, p.rotation());
+    }
+    if (!RunUntilContact(runner, p, target, ContactKind::TriggerExit))
+        Fail("the player car was not inside '" + a[0] + "'");
+}
+
+void HitCommand(ScriptRunner& runner, const Args& a) {
+    if (a.empty()) Fail("usage: hit TARGET");
+    PlayerVehicle& p = RequirePlayer(runner);
+    Collider& target = RequireCollider(runner.RequireScene(), a[0]);
+    if (target.isTrigger) Fail("'" + a[0] + "' is a trigger; use enter");
+    Bounds b = BoundsOf(target, a[0]);
+    const glm::vec3 c = b.Centre();
+    glm::vec2 dir(c.x - p.position().x, c.z - p.position().z);
+    dir = glm::length(dir) > 0.1f ? glm::normalize(dir) : glm::vec2(0.f, 1.f);
+    const float back = ExtentAlong(b, dir) + CarBounds(p).Half().z + kApproachGap;
+    p.Place({c.x - dir.x * back, b.min.y, c.z - dir.y * back}, Heading(dir));
+    p.SetSpeedKmh(kHitSpeedKmh);
+    if (!RunUntilContact(runner, p, target, ContactKind::CollisionEnter))
+        Fail("the player car did not reach '" + a[0] + "'");
+    p.SetSpeedKmh(0.f);
+}
+
+}  // namespace
+
+void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
+    auto memory = std::make_shared<Remembered>();
+    runner.AddCommand("player", [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
+    runner.AddCommand("drive", [&runner, &engine](const Args& a, const std::string&) {
+        DriveCommand(runner, engine, a);
+    });
+    runner.AddCommand("enter", [&runner, memory](const Args& a, const std::string&) {
+        EnterCommand(runner, a, *memory);
+    });
+    runner.AddCommand("leave", [&runner, memory](const Args& a, const std::string&) {
+        LeaveCommand(runner, a, *memory);
+    });
+    runner.AddCommand("hit",
+                      [&runner](const Args& a, const std::string&) { HitCommand(runner, a); });
+}
+
+}  // namespace bd
