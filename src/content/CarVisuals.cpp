@@ -134,7 +134,7 @@ CarVisual AddCarVisuals(Scene& scene, GameObject& car, int carIndex) {
     const CarColours& colours = kCarColours[carIndex % std::size(kCarColours)];
 
     auto body = MakeMaterial("Body", colours.body, 0.35f, 0.8f);
-    auto glass = MakeMaterial("Glass", {0.08f, 0.11f, 0.14f, 0.55f}, 0.0f, 0.95f);
+    auto glass = MakeMaterial("Glass", {0.08f, 0.11f, 0.14f, 0.75f}, 0.0f, 0.95f);
     auto caliper = MakeMaterial("Caliper", colours.caliper, 0.2f, 0.6f);
     auto rim = MakeMaterial("Rim", colours.rim, 0.9f, 0.75f);
     auto tyre = MakeMaterial("Tyre", {0.06f, 0.06f, 0.06f, 1}, 0.0f, 0.15f);

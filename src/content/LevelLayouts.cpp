@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/LayoutBoxColliders.h"
+#include "content/LayoutBoxLook.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 
@@ -283,6 +284,7 @@ void PlaceAt(GameObject& object, const Pose& pose) {
 void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
                  std::span<const PiecePlacement> pieces) {
     std::array<int, kLooks.size()> counts{};
+    LayoutBoxLooks looks;
     for (const PiecePlacement& piece : pieces) {
         int number = ++counts[static_cast<std::size_t>(piece.kind)];
         GameObject* o =
@@ -295,6 +297,7 @@ void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
         box->kind = piece.kind;
         box->size = size;
         box->color = PieceColor(piece.kind);
+        looks.Add(*o, *box, number);
         AddPieceCollider(*o, piece.kind, size);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 namespace {
@@ -26,6 +27,8 @@ void ResolutionButton(Scene& s, const std::string& name, const std::string& labe
 // at its start, so only the stored level's spawner wakes and places the car.
 void BuildDayCarParkingScene(Scene& s) {
     PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard());
+    AddSun(s);
+    AddFollowingCamera(s);
 
     GameObject* loaderObject = s.CreateObject("LevelLoader");
     auto* loader = loaderObject->AddComponent<LevelLoader>();

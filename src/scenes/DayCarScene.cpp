@@ -10,6 +10,7 @@
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 namespace {
@@ -34,6 +35,8 @@ void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std
 // button (ParkourLevelLoader, course 2) restarts the city with.
 void BuildDayCarScene(Scene& s) {
     PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
+    AddSun(s);
+    AddFollowingCamera(s);
 
     auto* cityParking =
         s.CreateObject("LevelLoaderCityParking")->AddComponent<LevelLoaderCityParking>();

@@ -3,12 +3,15 @@
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 
 // Free driving: open ground with a road cross and a few obstacles.
 void BuildDaySceneScene(Scene& s) {
     PlacePieces(s, s.CreateObject("FreeDriveArea"), "Free_", FreeDriveArea());
+    AddSun(s);
+    AddFollowingCamera(s);
     GameObject* spawn = s.CreateObject("FreeDriveSpawn");
     PlaceAt(*spawn, FreeDriveStart());
     spawn->AddComponent<CarSpawner>();

@@ -14,6 +14,9 @@
 #include "platform/Engine.h"
 #include "platform/SoundSource.h"
 #include "platform/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "progress/CashRewardController.h"
 #include "progress/MoneyCounter.h"
 #include "progress/T_Cups.h"
@@ -21,6 +24,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 namespace {
@@ -50,17 +54,62 @@ void Rewire(Scene& s, const std::string& name, std::function<void()> fn) {
     b->AddListener(std::move(fn));
 }
 
+// Walls, the turntable under the shown car, lamps and the light; the floor is drawn as a
+// unit box scaled by its object.
+void BuildGarageRoom(Scene& s, GameObject& floor) {
+    auto unitBox = std::make_shared<const MeshData>(MakeBox({1.f, 1.f, 1.f}));
+    floor.AddComponent<MeshRenderer>(
+        unitBox, MakeMaterial("GarageFloor", {0.20f, 0.21f, 0.23f, 1.f}, 0.f, 0.75f));
+    auto wallPaint = MakeMaterial("GarageWall", {0.16f, 0.19f, 0.26f, 1.f}, 0.f, 0.2f);
+    struct Wall {
+        const char* name;
+        glm::vec3 position, size;
+    };
+    for (const Wall& w : {Wall{"GarageWallBack", {0.f, 2.5f, 7.f}, {14.f, 5.f, 0.2f}},
+                          Wall{"GarageWallLeft", {-7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}},
+                          Wall{"GarageWallRight", {7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}}}) {
+        GameObject* o = s.CreateObject(w.name);
+        o->transform.position = w.position;
+        o->transform.scale = w.size;
+        o->AddComponent<MeshRenderer>(unitBox, wallPaint)->castShadows = false;
+    }
+    auto lampGlow = MakeMaterial("GarageLamp", {1.f, 0.98f, 0.92f, 1.f});
+    lampGlow->emission = {1.f, 0.97f, 0.9f};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* lamp = s.CreateObject("GarageLamp" + std::to_string(i + 1));
+        lamp->transform.position = {-3.f + 3.f * static_cast<float>(i), 4.6f, 6.85f};
+        lamp->transform.scale = {1.8f, 0.12f, 0.05f};
+        lamp->AddComponent<MeshRenderer>(unitBox, lampGlow)->castShadows = false;
+    }
+    // A thin disc with a bright rim, its top just above the floor.
+    GameObject* turntable = s.CreateObject("Turntable");
+    turntable->transform.position = {0.f, 0.01f, 0.f};
+    turntable->AddComponent<MeshRenderer>(
+        std::make_shared<const MeshData>(MakeCylinder(2.9f, 0.02f, 48)),
+        MakeMaterial("Turntable", {0.32f, 0.33f, 0.36f, 1.f}, 0.6f, 0.7f));
+    GameObject* ring = s.CreateObject("TurntableRing");
+    ring->transform.position = {0.f, 0.008f, 0.f};
+    ring->AddComponent<MeshRenderer>(
+        std::make_shared<const MeshData>(MakeCylinder(3.05f, 0.016f, 48)),
+        MakeMaterial("TurntableRing", kAccentColour, 0.f, 0.5f));
+    AddSun(s);
+}
+
 // Camera, floor, the car stand that VehicleSelect spawns cars on, the garage's sound.
 GameObject* BuildStand(Scene& s) {
     GameObject* camera = s.CreateObject("MainCamera");
     camera->tag = "MainCamera";
     camera->transform.position = {0.f, 1.9f, -6.2f};
     camera->transform.rotation = EulerDegrees(12.f, 0.f, 0.f);
+    camera->AddComponent<Camera>()->fieldOfView = 45.f;
     s.CreateObject("MenuCamera")->AddComponent<MenuCamera>();
 
     GameObject* floor = s.CreateObject("GarageFloor");
     floor->transform.scale = {14.f, 0.1f, 14.f};
     floor->transform.position = {0.f, -0.05f, 0.f};
+    // The shown car is a full physics car: the floor holds it up.
+    floor->AddComponent<BoxCollider>();
+    BuildGarageRoom(s, *floor);
 
     GameObject* stand = s.CreateObject("CarStand");
     stand->transform.rotation = EulerDegrees(0.f, 145.f, 0.f);

@@ -9,6 +9,7 @@
 #include "progress/T_Cups.h"
 #include "scenes/GarageUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 namespace {
@@ -51,6 +52,7 @@ GameObject* BuildPosition(Scene& s, CarShopController* shop, int n, const ShopPo
 }  // namespace
 
 void BuildShopScene(Scene& s) {
+    AddMenuBackdrop(s, {0.14f, 0.16f, 0.22f, 1.f});
     GameObject* wallets = s.CreateObject("ShopWallets");
     auto* money = wallets->AddComponent<MoneyCounter>();
     wallets->AddComponent<SoundSource>();

@@ -6,6 +6,7 @@
 #include "platform/ui/UiBuild.h"
 #include "scenes/MenuUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/SceneVisuals.h"
 
 namespace bd {
 namespace {
@@ -18,6 +19,7 @@ const glm::vec4 kWindowColor{0.1f, 0.12f, 0.17f, 0.96f};
 // The title screen shown while the garage loads in the background, with the consent question
 // on top and a notice when the internet cannot be reached.
 void BuildStartupScene(Scene& s) {
+    AddMenuBackdrop(s, {0.10f, 0.13f, 0.20f, 1.f});
     const GameConfig& config = s.engine().services().config;
 
     GameObject* screen =

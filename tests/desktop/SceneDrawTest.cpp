@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "scenes/GameScenes.h"
 
 namespace bd {
 namespace {
@@ -195,6 +196,27 @@ TEST_F(SceneDrawTest, SceneLightAndRenderSettingsReachTheRenderer) {
     EXPECT_EQ(renderer->QualityLevelIndex(), 2);
     EXPECT_EQ(renderer->TextureSizeLimit(), 1);
     renderer->SetTextureSizeLimit(0);
+}
+
+// Every scene of the game puts a lit world behind its widgets: more than the sky's one colour.
+TEST_F(SceneDrawTest, EveryGameSceneDrawsAWorld) {
+    RegisterGameScenes(engine);
+    engine.store.WriteInt("NicknameWindow", 1);
+    for (const char* name :
+         {"Startup", "Garage", "Levels", "Shop", "Day_Car_Parking", "Day_Car", "Day_Scene"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(engine.LoadScene(name));
+        engine.Frame(1.0 / 60.0);  // switches to the scene
+        engine.Frame(1.0 / 60.0);  // its first frame: the car is placed, the camera follows
+        ASSERT_EQ(engine.activeScene()->name(), name);
+        Image px = Shot();
+        const glm::ivec3 sky = glm::ivec3(glm::round(renderer->Environment().skyColor * 255.f));
+        std::size_t skyPixels = 0;
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            if (glm::abs(glm::ivec3(px[i], px[i + 1], px[i + 2]) - sky) == glm::ivec3(0))
+                ++skyPixels;
+        EXPECT_LT(skyPixels, px.size() / 4 * 9 / 10);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "content/LayoutBox.h"
+#include "platform/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshData.h"
+
+namespace bd {
+
+// Gives level pieces their look: mesh renderers on the piece's own object (no child objects,
+// so piece names stay the only names), shaped by kind: boxes, tapered cones, a wedge for
+// ramps, a small car for parked cars. Pieces of one kind and size share meshes and materials,
+// so the renderer draws them together.
+class LayoutBoxLooks {
+  public:
+    // `number` is the piece's running number within its kind; parked cars vary by it.
+    void Add(GameObject& piece, const LayoutBox& box, int number);
+
+  private:
+    struct Part {
+        std::shared_ptr<const MeshData> mesh;
+        std::shared_ptr<Material> material;
+        bool castShadows;
+    };
+    using Key = std::tuple<int, float, float, float, int>;  // kind, size, variant
+    const std::vector<Part>& PartsFor(const LayoutBox& box, int variant);
+
+    std::map<Key, std::vector<Part>> parts_;
+};
+
+// The solid shape of a piece, centred on its object like the LayoutBox: what is drawn for it
+// (a parked car's is its body), also fit for a mesh collider.
+MeshData PieceShape(PieceKind kind, glm::vec3 size);
+
+}  // namespace bd

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "content/LayoutBoxLook.h"
+#include "content/LevelLayouts.h"
+#include "platform/render/MeshRenderer.h"
+#include "support/SceneFixture.h"
+
+namespace bd {
+namespace {
+
+constexpr PieceKind kAllKinds[] = {PieceKind::Ground,    PieceKind::Road, PieceKind::Bay,
+                                   PieceKind::ParkedCar, PieceKind::Cone, PieceKind::Barrier,
+                                   PieceKind::Wall,      PieceKind::Ramp, PieceKind::Building,
+                                   PieceKind::DriftZone};
+
+std::vector<MeshRenderer*> RenderersOf(const GameObject& o) {
+    std::vector<MeshRenderer*> out;
+    for (auto& c : o.components())
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) out.push_back(r);
+    return out;
+}
+
+TEST(LayoutBoxLook, EveryKindIsDrawnWithinItsBoxStandingOnItsFoot) {
+    std::vector<PiecePlacement> pieces;
+    for (PieceKind kind : kAllKinds) pieces.push_back({kind, 0, 0});
+    test::SceneFixture fx;
+    GameObject* root = nullptr;
+    fx.Load([&](Scene& s) {
+        root = s.CreateObject("Pieces");
+        PlacePieces(s, root, "T_", pieces);
+    });
+    ASSERT_EQ(root->children().size(), std::size(kAllKinds));
+    for (GameObject* piece : root->children()) {
+        SCOPED_TRACE(piece->name);
+        const LayoutBox* box = piece->GetComponent<LayoutBox>();
+        ASSERT_TRUE(box);
+        auto renderers = RenderersOf(*piece);
+        ASSERT_FALSE(renderers.empty());
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (MeshRenderer* r : renderers) {
+            ASSERT_TRUE(r->mesh && r->material());
+            EXPECT_TRUE(ValidateMeshData(*r->mesh).empty()) << ValidateMeshData(*r->mesh);
+            glm::vec3 a, b;
+            r->mesh->Bounds(&a, &b);
+            lo = glm::min(lo, a);
+            hi = glm::max(hi, b);
+        }
+        const glm::vec3 half = 0.5f * box->size + glm::vec3(0.02f);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(hi, half)));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(lo, -half)));
+        EXPECT_NEAR(lo.y, -0.5f * box->size.y, 0.02f);  // on the ground, not floating
+        if (box->kind != PieceKind::ParkedCar) EXPECT_NEAR(hi.z - lo.z, box->size.z, 0.05f);
+        const bool flat = box->size.y < 0.1f || box->kind == PieceKind::Ground;
+        EXPECT_EQ(renderers.front()->castShadows, !flat);
+    }
+}
+
+TEST(LayoutBoxLook, LikePiecesShareMeshesAndMaterialsAndParkedCarsVary) {
+    const PiecePlacement pieces[] = {{PieceKind::Cone, 0, 0},       {PieceKind::Cone, 4, 0},
+                                     {PieceKind::Wall, 0, 9},       {PieceKind::Wall, 0, 12, 0, 3},
+                                     {PieceKind::ParkedCar, -3, 5}, {PieceKind::ParkedCar, 3, 5},
+                                     {PieceKind::ParkedCar, 6, 5}};
+    test::SceneFixture fx;
+    Scene* scene = nullptr;
+    fx.Load([&](Scene& s) {
+        scene = &s;
+        PlacePieces(s, s.CreateObject("Pieces"), "T_", pieces);
+    });
+    auto first = [&](const char* name) { return RenderersOf(*scene->Find(name)).front(); };
+    EXPECT_EQ(first("T_Cone1")->mesh, first("T_Cone2")->mesh);
+    EXPECT_EQ(first("T_Cone1")->materials, first("T_Cone2")->materials);
+    EXPECT_NE(first("T_Wall1")->mesh, first("T_Wall2")->mesh);  // another length
+    for (const char* car : {"T_ParkedCar1", "T_ParkedCar2", "T_ParkedCar3"}) {
+        auto parts = RenderersOf(*scene->Find(car));
+        ASSERT_EQ(parts.size(), 3u) << car;  // body, glass, wheels
+        glm::vec3 lo, hi;
+        parts[0]->mesh->Bounds(&lo, &hi);
+        const glm::vec3 half = 0.5f * scene->Find(car)->GetComponent<LayoutBox>()->size;
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(hi, half + 0.01f))) << car;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(lo, -half - 0.01f))) << car;
+    }
+    const bool allAlike =
+        first("T_ParkedCar1")->mesh == first("T_ParkedCar2")->mesh &&
+        first("T_ParkedCar2")->mesh == first("T_ParkedCar3")->mesh &&
+        first("T_ParkedCar1")->material()->color == first("T_ParkedCar3")->material()->color;
+    EXPECT_FALSE(allAlike);
+}
+
+}  // namespace
+}  // namespace bd
