@@ -57,10 +57,15 @@ class EventScript : public Component {
     BD_COMPONENT(EventScript)
   public:
     std::vector<std::pair<std::uint64_t, SDL_Event>> events;
+    std::function<void(std::uint64_t frame)> onFrame;
     bool gamePointerDown = false;
+    std::set<std::string> keysSeen;
 
     void Update() override {
         if (input().GetMouseButton(0) || input().touchCount() > 0) gamePointerDown = true;
+        for (const char* key : {"space", "w"})
+            if (input().GetKeyDown(key)) keysSeen.insert(key);
+        if (onFrame) onFrame(time().frameCount);
         for (auto& [frame, e] : events)
             if (frame == time().frameCount) SDL_PushEvent(&e);
     }
@@ -91,23 +96,43 @@ int PixelY(float canvasY) { return static_cast<int>(75 + canvasY * 0.625f); }
 
 using Scripted = std::vector<std::pair<std::uint64_t, SDL_Event>>;
 
+struct ProbeResult {
+    bool gamePointerDown = false;
+    std::set<std::string> keysSeen;
+};
+
 // Runs a one-scene game for 20 frames in an 800x600 window. `build` makes the scene's widgets
-// and returns the events to push; the result says whether a press reached the game's pointer.
-bool RunProbe(const std::function<Scripted(Scene&)>& build) {
+// and returns the events to push (and may give the probe a per-frame action).
+ProbeResult RunProbe(const std::function<Scripted(Scene&, EventScript&)>& build) {
     Engine engine;
     engine.render.vSyncCount = 0;
     EventScript* probe = nullptr;
     engine.RegisterScene("Probe", [&](Scene& s) {
-        Scripted events = build(s);
         probe = s.CreateObject("Script")->AddComponent<EventScript>();
-        probe->events = std::move(events);
+        probe->events = build(s, *probe);
     });
     DesktopOptions opt;
     opt.width = kWindowW;
     opt.height = kWindowH;
     opt.frames = 20;
     EXPECT_EQ(RunDesktop(engine, opt), 0);
-    return probe && probe->gamePointerDown;
+    if (!probe) return {};
+    return {probe->gamePointerDown, probe->keysSeen};
+}
+
+SDL_Event KeyDown(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event Typed(const char* text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text, sizeof e.text.text);
+    return e;
 }
 
 struct ClickCase {
@@ -123,18 +148,19 @@ class ButtonClickTest : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(ButtonClickTest, PressAndReleaseOnTheButtonRunItsClickOnly) {
     const ClickCase& c = GetParam();
     int clicks = 0;
-    bool gamePointer = RunProbe([&](Scene& s) {
-        // A button in the canvas centre (canvas 540..740 x 320..400), over a panel that covers
-        // the left half of the canvas.
-        ui::MakePanel(s, "Backdrop", ui::At(Anchor::Left, 320, 0, 640, 720), {0, 0, 0, 0.5f});
-        Button* b = ui::MakeButton(s, "Go", "Go", ui::At(Anchor::Center, 0, 0, 200, 80));
-        b->interactable = c.interactable;
-        b->AddListener([&clicks] { ++clicks; });
-        int x = PixelX(c.canvasX), y = PixelY(c.canvasY);
-        return Scripted{{5, Mouse(SDL_MOUSEMOTION, x, y)},
-                        {6, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
-                        {9, Mouse(SDL_MOUSEBUTTONUP, x, y)}};
-    });
+    bool gamePointer =
+        RunProbe([&](Scene& s, EventScript&) {
+            // A button in the canvas centre (canvas 540..740 x 320..400), over a panel that covers
+            // the left half of the canvas.
+            ui::MakePanel(s, "Backdrop", ui::At(Anchor::Left, 320, 0, 640, 720), {0, 0, 0, 0.5f});
+            Button* b = ui::MakeButton(s, "Go", "Go", ui::At(Anchor::Center, 0, 0, 200, 80));
+            b->interactable = c.interactable;
+            b->AddListener([&clicks] { ++clicks; });
+            int x = PixelX(c.canvasX), y = PixelY(c.canvasY);
+            return Scripted{{5, Mouse(SDL_MOUSEMOTION, x, y)},
+                            {6, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
+                            {9, Mouse(SDL_MOUSEBUTTONUP, x, y)}};
+        }).gamePointerDown;
     EXPECT_EQ(clicks, c.clicks) << c.what;
     EXPECT_EQ(gamePointer, c.reachesGame) << c.what;
 }
@@ -149,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopRunnerTest, DraggingASliderRaisesOneChangeForOneNewValue) {
     float value = -1;
     int changes = 0;
-    RunProbe([&](Scene& s) {
+    RunProbe([&](Scene& s, EventScript&) {
         // Canvas 340..940 wide: a whole-number slider from 0 to 10, 60 canvas units a step.
         Slider* sl = ui::MakeSlider(s, "Amount", ui::At(Anchor::Center, 0, 0, 600, 40), 0, 10);
         sl->wholeNumbers = true;
@@ -166,6 +192,39 @@ TEST(DesktopRunnerTest, DraggingASliderRaisesOneChangeForOneNewValue) {
     });
     EXPECT_EQ(value, 7.f);
     EXPECT_EQ(changes, 1);
+}
+
+TEST(DesktopRunnerTest, KeysReachTheGameExceptWhileATextEntryHasThem) {
+    std::string typed;
+    ProbeResult r = RunProbe([&](Scene& s, EventScript& probe) {
+        InputField* field =
+            ui::MakeInputField(s, "Nick", "Nickname", ui::At(Anchor::Center, 0, 0, 400, 60));
+        probe.onFrame = [field, &typed](std::uint64_t) { typed = field->text(); };
+        int x = PixelX(640), y = PixelY(360);
+        return Scripted{{3, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
+                        {3, Mouse(SDL_MOUSEBUTTONUP, x, y)},
+                        {5, KeyDown(SDLK_SPACE)},
+                        {5, Typed("ab")},
+                        {7, KeyDown(SDLK_RETURN)},
+                        {9, KeyDown(SDLK_w)}};
+    });
+    EXPECT_EQ(typed, "ab");
+    EXPECT_EQ(r.keysSeen, std::set<std::string>{"w"});
+}
+
+TEST(DesktopRunnerTest, AResolutionTheGameAsksForResizesTheWindowAndTheScreen) {
+    glm::ivec2 screen{0};
+    RunProbe([&](Scene&, EventScript& probe) {
+        probe.onFrame = [&probe, &screen](std::uint64_t frame) {
+            if (frame == 3) {
+                probe.engine().render.resolutionWidth = 640;
+                probe.engine().render.resolutionHeight = 360;
+            }
+            screen = probe.engine().screenSize;
+        };
+        return Scripted{};
+    });
+    EXPECT_EQ(screen, glm::ivec2(640, 360));
 }
 
 }  // namespace

@@ -81,6 +81,7 @@ class Session {
 
     int Run() {
         int status = 0;
+        bool shot = false;
         engine_.LoadScene(0);
         auto last = Clock::now();
         for (long frame = 1; running_ && !engine_.quitRequested(); ++frame) {
@@ -96,11 +97,21 @@ class Session {
             engine_.Frame(dt_);
             if (!drew_) ClearWindow();
             if (Scene* s = engine_.activeScene()) sceneAudio_.Update(*s, dt_);
-            bool last_frame = options_.frames > 0 && frame >= options_.frames;
-            if (last_frame && !options_.screenshot.empty() && !Screenshot()) status = 1;
+            // A screenshot without a frame number is of the first frame that shows the scene.
+            bool lastFrame = options_.frames > 0 ? frame >= options_.frames
+                                                 : !options_.screenshot.empty() && drew_;
+            if (lastFrame && !options_.screenshot.empty()) {
+                status = Screenshot() ? 0 : 1;
+                shot = true;
+            }
             window_.Swap();
             stats_.Add(std::chrono::duration<double>(Clock::now() - start).count());
-            if (last_frame) break;
+            if (lastFrame) break;
+        }
+        if (!options_.screenshot.empty() && !shot) {
+            std::cerr << "baydrive: the game ended before frame " << options_.frames
+                      << "; no screenshot written\n";
+            status = 1;
         }
         engine_.Shutdown();
         if (options_.stats) stats_.Print(stdout);

@@ -9,7 +9,7 @@ class Engine;
 struct DesktopOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
-    std::string screenshot;  // PNG of frame `frames`, then quit
+    std::string screenshot;  // PNG of frame `frames` (0: the first drawn), then quit
     long frames = 0;         // quit after this many frames (0 = run until closed)
     bool stats = false;      // print median and worst frame time at quit
 };
