@@ -85,6 +85,7 @@ GameObject* BuildCar(Scene& scene, int number) {
     auto* rb = car->AddComponent<Rigidbody>();
     rb->mass = info.massKg;
     rb->interpolate = true;
+    rb->layer = kVehicleLayer;
     // Low, between the axles: the cars lean in corners but do not roll over.
     rb->centreOfMass = {0.f, shape.groundClearance + 0.25f, 0.f};
     AddBodyColliders(*car, shape);

@@ -63,11 +63,13 @@ void ScenePhysics::Frame(double dt) {
     lastSteps_ = clock_.Advance(dt);
     for (int i = 0; i < lastSteps_; ++i) {
         scene_.RunHook(&Component::FixedUpdate);
-        if (!world_) continue;
+        // The first tracked component makes the world: its body is made in BeforeStep.
+        if (!world_ && bindings_.empty()) continue;
+        PhysicsWorld& w = world();
         snapshot_ = bindings_;
         for (BodyBinding* b : snapshot_)
             if (b->tracked_) b->BeforeStep();
-        world_->Step();
+        w.Step();
     }
     if (!world_) return;
     world_->SetInterpolationAlpha(clock_.Alpha());

@@ -8,6 +8,10 @@
 
 namespace bd {
 
+// Layer of the cars' bodies: a ray under a car (a skid mark, a shadow) masks it out to find
+// the ground.
+inline constexpr int kVehicleLayer = 8;
+
 class Rigidbody;
 class Vehicle;
 class WheelCollider;
