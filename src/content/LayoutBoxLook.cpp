@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/CarBodies.h"
@@ -112,8 +113,8 @@ const std::vector<LayoutBoxLooks::Part>& LayoutBoxLooks::PartsFor(const LayoutBo
     auto share = [](MeshData m) { return std::make_shared<const MeshData>(std::move(m)); };
     if (box.kind == PieceKind::ParkedCar) {
         const int shape = kParkedShapes[static_cast<std::size_t>(variant) % kParkedShapes.size()];
-        const glm::vec4 paint =
-            kParkedPaints[static_cast<std::size_t>(variant / 3) % kParkedPaints.size()];
+        const glm::vec4 paint = kParkedPaints[static_cast<std::size_t>(variant) /
+                                              kParkedShapes.size() % kParkedPaints.size()];
         CarLook car = MakeParkedCar(box.size, shape);
         parts.push_back(
             {share(std::move(car.body)), MakeMaterial("ParkedCar", paint, 0.3f, 0.7f), true});
@@ -132,8 +133,16 @@ const std::vector<LayoutBoxLooks::Part>& LayoutBoxLooks::PartsFor(const LayoutBo
 }
 
 void LayoutBoxLooks::Add(GameObject& piece, const LayoutBox& box, int number) {
-    const int variant =
-        box.kind == PieceKind::ParkedCar ? std::max(number, 0) % kParkedVariants : 0;
+    // Parked cars differ by their number and where they stand, so neighbours rarely match.
+    int variant = 0;
+    if (box.kind == PieceKind::ParkedCar) {
+        const glm::vec3 at = piece.transform.position;
+        const auto spot = static_cast<std::uint32_t>(
+            std::lround(std::clamp(std::abs(at.x) * 3.0f + std::abs(at.z) * 7.0f, 0.0f, 1e6f)));
+        const std::uint32_t mixed =
+            static_cast<std::uint32_t>(std::max(number, 0)) * 2654435761u ^ spot * 40503u;
+        variant = static_cast<int>((mixed >> 7) % kParkedVariants);
+    }
     for (const Part& part : PartsFor(box, variant)) {
         auto* r = piece.AddComponent<MeshRenderer>(part.mesh, part.material);
         r->castShadows = part.castShadows;
