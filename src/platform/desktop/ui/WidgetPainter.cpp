@@ -59,6 +59,18 @@ class Painter {
         glm::vec2 z = f_.map->ToPixels({b.left + b.width, b.top + b.height});
         return {ImVec2(a.x, a.y), ImVec2(z.x, z.y)};
     }
+    // Backgrounds that reach an edge of the canvas go on to the window's edge, so that bars
+    // and overlays also cover the margins of a window of another shape.
+    Box Bleed(const CanvasBox& c) const {
+        Box b = Pixels(c);
+        glm::vec2 window =
+            f_.map->offset * 2.f + glm::vec2(kCanvasWidth, kCanvasHeight) * f_.map->scale;
+        if (c.left <= 0) b.min.x = 0;
+        if (c.top <= 0) b.min.y = 0;
+        if (c.left + c.width >= kCanvasWidth) b.max.x = window.x;
+        if (c.top + c.height >= kCanvasHeight) b.max.y = window.y;
+        return b;
+    }
     float Px(float canvasUnits) const { return canvasUnits * f_.map->scale; }
     float Round(const Box& b) const { return std::min(Px(8), b.h() * 0.3f); }
 
@@ -75,11 +87,14 @@ class Painter {
         if (auto* t = dynamic_cast<const bd::Text*>(&w)) {
             Text(l, b, t->fontSize, t->color, t->text, t->align);
         } else if (auto* i = dynamic_cast<const Image*>(&w)) {
-            Box fill = b;
+            Box fill = i->filled ? b : Bleed(Resolve(w.rect));
             if (i->filled) fill.max.x = b.min.x + b.w() * std::clamp(i->fillAmount, 0.f, 1.f);
             if (fill.w() > 0) l->AddRectFilled(fill.min, fill.max, Col(i->color));
         } else if (dynamic_cast<const Panel*>(&w)) {
-            l->AddRectFilled(b.min, b.max, Col(w.color), Round(b));
+            Box panel = Bleed(Resolve(w.rect));
+            bool edge = panel.min.x != b.min.x || panel.min.y != b.min.y ||
+                        panel.max.x != b.max.x || panel.max.y != b.max.y;
+            l->AddRectFilled(panel.min, panel.max, Col(w.color), edge ? 0.f : Round(b));
         } else if (auto* btn = dynamic_cast<const Button*>(&w)) {
             glm::vec4 c = w.color;
             if (!btn->interactable)
