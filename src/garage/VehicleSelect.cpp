@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/PlayerVehicle.h"
 #include "progress/MoneyCounter.h"
 
 namespace bd {
@@ -144,8 +145,13 @@ bool VehicleSelect::HasPrice(std::int32_t car) const {
 
 void VehicleSelect::ShowStoredCar() {
     const std::int32_t car = store().ReadInt("CarID");
-    engine().Instantiate(scene(), std::to_string(car) + "_Car", gameObject().WorldPosition(),
-                         gameObject().WorldRotation());
+    GameObject* shown = engine().Instantiate(scene(), std::to_string(car) + "_Car",
+                                             gameObject().WorldPosition(), gameObject().WorldRotation());
+    // The car on the stand is for looking at: the driving keys must not move it off.
+    if (auto* vehicle = shown ? shown->GetComponent<PlayerVehicle>() : nullptr) {
+        vehicle->SetCanDrive(false);
+        vehicle->StopEngine();
+    }
 }
 
 void VehicleSelect::ShowOwnership() {
