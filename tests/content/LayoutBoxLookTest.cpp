@@ -51,7 +51,9 @@ TEST(LayoutBoxLook, EveryKindIsDrawnWithinItsBoxStandingOnItsFoot) {
         EXPECT_TRUE(glm::all(glm::lessThanEqual(hi, half)));
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(lo, -half)));
         EXPECT_NEAR(lo.y, -0.5f * box->size.y, 0.02f);  // on the ground, not floating
-        if (box->kind != PieceKind::ParkedCar) EXPECT_NEAR(hi.z - lo.z, box->size.z, 0.05f);
+        if (box->kind != PieceKind::ParkedCar) {
+            EXPECT_NEAR(hi.z - lo.z, box->size.z, 0.05f);
+        }
         const bool flat = box->size.y < 0.1f || box->kind == PieceKind::Ground;
         EXPECT_EQ(renderers.front()->castShadows, !flat);
     }
