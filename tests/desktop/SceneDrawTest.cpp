@@ -13,6 +13,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/TrailRenderer.h"
 #include "scenes/GameScenes.h"
 
 namespace bd {
@@ -158,6 +160,45 @@ TEST_F(SceneDrawTest, MaterialColourChangesShowAtTheNextFrame) {
     EXPECT_TRUE(Reddish(At(Shot(), 0.5f, 0.5f)));
     paint->color = {0.1f, 0.1f, 0.9f, 1};
     EXPECT_TRUE(Bluish(At(Shot(), 0.5f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, AReplacedMeshAndAForgottenCacheDrawAfresh) {
+    MeshRenderer* box = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, {0, 0, -6}, {0, 0, 0});
+        box = AddBox(s, "red", {0, 0, 0}, {0.9f, 0.1f, 0.1f, 1})->GetComponent<MeshRenderer>();
+    });
+    EXPECT_FALSE(Reddish(At(Shot(), 0.3f, 0.5f)));
+    box->mesh = std::make_shared<const MeshData>(MakeBox({5, 1, 1}));  // wider
+    EXPECT_TRUE(Reddish(At(Shot(), 0.3f, 0.5f)));
+    draw->Forget();
+    EXPECT_TRUE(Reddish(At(Shot(), 0.3f, 0.5f)));
+}
+
+TEST_F(SceneDrawTest, TrailsAndParticlesAreDrawn) {
+    TrailRenderer* trail = nullptr;
+    ParticleEmitter* smoke = nullptr;
+    Load([&](Scene& s) {
+        AddCamera(s, {0, 8, -0.01f}, {0, 0, 0});  // looking down at the origin
+        trail = s.CreateObject("skid")->AddComponent<TrailRenderer>();
+        GameObject* puff = s.CreateObject("smoke");
+        puff->transform.position = {-3, 0, 0};  // to the left of the picture
+        smoke = puff->AddComponent<ParticleEmitter>();
+    });
+    trail->strip.width = 1.0f;
+    trail->strip.color = {0, 0, 0, 1};
+    trail->strip.AddPoint({0, 0, -3});
+    trail->strip.AddPoint({0, 0, 3});
+    smoke->particles.settings.startSize = smoke->particles.settings.endSize = 2.0f;
+    smoke->particles.settings.startColor = smoke->particles.settings.endColor = {1, 1, 1, 1};
+    smoke->particles.settings.startSpeed = 0;
+    smoke->particles.Emit(20);
+    engine.Frame(1.0 / 60.0);
+    Image px = Shot();
+    glm::ivec3 centre = At(px, 0.5f, 0.5f),
+               left = At(px, 0.5f - 3.0f / 8.0f / 0.577f / 1.78f / 2.0f, 0.5f);
+    EXPECT_LT(centre.r + centre.g + centre.b, 150);  // the dark strip
+    EXPECT_GT(left.r + left.g + left.b, 600);        // the white puff
 }
 
 TEST_F(SceneDrawTest, WithoutACameraTheOriginIsInView) {
