@@ -116,11 +116,11 @@ struct City {
             GameObject* prop = s.CreateObject("Prop");
             float road = -kHalf + kBlock * static_cast<float>(i % 11);
             float along = -kHalf + 25.f + 4.7f * static_cast<float>(i);
-            prop->transform.position =
-                (i % 2) ? glm::vec3(road + kRoadHalf + 0.5f, 2.f,
-                                    std::fmod(along + kHalf, 2 * kHalf) - kHalf)
-                        : glm::vec3(std::fmod(along + kHalf, 2 * kHalf) - kHalf, 2.f,
-                                    road + kRoadHalf + 0.5f);
+            prop->transform.position = (i % 2)
+                                           ? glm::vec3(road + kRoadHalf + 0.5f, 2.f,
+                                                       std::fmod(along + kHalf, 2 * kHalf) - kHalf)
+                                           : glm::vec3(std::fmod(along + kHalf, 2 * kHalf) - kHalf,
+                                                       2.f, road + kRoadHalf + 0.5f);
             prop->AddComponent<BoxCollider>()->size = {0.3f, 4.f, 0.3f};
         }
         for (int i = 0; i < 16; ++i) {

@@ -10,8 +10,8 @@
 #include "platform/kit/EngineSound.h"
 #include "platform/kit/SimpleVehicleController.h"
 #include "platform/physics/PhysicsBody.h"
-#include "platform/physics/Vehicle.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/Vehicle.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/DrivingFixture.h"
 
@@ -42,7 +42,8 @@ TEST(CarTemplates, SixteenCarsThatDifferInMassPowerAndGrip) {
         masses.insert(rb->mass);
         forces.insert(controller->tuning.engineForce);
         grips.insert(controller->tuning.frontGrip);
-        for (const char* part : {"PlayerVehicle", "SimpleVehicleController", "EngineSound", "SoundSource"})
+        for (const char* part :
+             {"PlayerVehicle", "SimpleVehicleController", "EngineSound", "SoundSource"})
             EXPECT_NE(car->GetComponentByTypeName(part), nullptr) << name << " " << part;
         auto wheels = controller->wheels();
         ASSERT_EQ(wheels.size(), 4u) << name;

@@ -13,8 +13,8 @@ namespace {
 using test::DrivingFixture;
 
 constexpr PiecePlacement kPieces[] = {
-    {PieceKind::Bay, 0, 10},       {PieceKind::Wall, 0, 30, 0, 20}, {PieceKind::Ramp, 20, 0},
-    {PieceKind::ParkedCar, -10, 0}, {PieceKind::DriftZone, 0, -60}, {PieceKind::Cone, 5, -5}};
+    {PieceKind::Bay, 0, 10},        {PieceKind::Wall, 0, 30, 0, 20}, {PieceKind::Ramp, 20, 0},
+    {PieceKind::ParkedCar, -10, 0}, {PieceKind::DriftZone, 0, -60},  {PieceKind::Cone, 5, -5}};
 
 struct PieceCase {
     const char* name;
@@ -39,14 +39,12 @@ TEST_P(PieceBodies, EachPieceKindGetsItsBody) {
     if (GetParam().trigger) EXPECT_NEAR(hi.y, 2.f, 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PieceBodies,
-                         ::testing::Values(PieceCase{"T_Bay1", true, false},
-                                           PieceCase{"T_DriftZone1", true, false},
-                                           PieceCase{"T_Wall1", false, false},
-                                           PieceCase{"T_ParkedCar1", false, false},
-                                           PieceCase{"T_Cone1", false, false},
-                                           PieceCase{"T_Ramp1", false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PieceBodies,
+    ::testing::Values(PieceCase{"T_Bay1", true, false}, PieceCase{"T_DriftZone1", true, false},
+                      PieceCase{"T_Wall1", false, false}, PieceCase{"T_ParkedCar1", false, false},
+                      PieceCase{"T_Cone1", false, false}, PieceCase{"T_Ramp1", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelPieces, ARampRisesAlongItsLengthAndAWallStopsACar) {
     DrivingFixture f;

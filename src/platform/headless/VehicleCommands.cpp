@@ -23,10 +23,10 @@ namespace {
 
 using Args = ScriptRunner::Args;
 
-constexpr int kContactFrames = 120;    // frames to wait for a contact before giving up
-constexpr float kHitSpeedKmh = 10.f;   // how fast `hit` drives the car into its target
-constexpr float kApproachGap = 0.5f;   // m between car and target when `hit` starts
-constexpr float kLeaveMargin = 1.5f;   // m between car and target after `leave`
+constexpr int kContactFrames = 120;   // frames to wait for a contact before giving up
+constexpr float kHitSpeedKmh = 10.f;  // how fast `hit` drives the car into its target
+constexpr float kApproachGap = 0.5f;  // m between car and target when `hit` starts
+constexpr float kLeaveMargin = 1.5f;  // m between car and target after `leave`
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
 
@@ -143,7 +143,8 @@ void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
     if (a.size() < 3) Fail("usage: drive THROTTLE STEER SECONDS");
     const double throttle = Number(a[0], "throttle"), steer = Number(a[1], "steer");
     const double seconds = Number(a[2], "seconds");
-    if (std::fabs(throttle) > 1 || std::fabs(steer) > 1) Fail("throttle and steer run from -1 to 1");
+    if (std::fabs(throttle) > 1 || std::fabs(steer) > 1)
+        Fail("throttle and steer run from -1 to 1");
     if (seconds < 0) Fail("seconds must not be negative");
     if (engine.time.timeScale <= 0 && seconds > 0) Fail("game time is stopped (time scale 0)");
     VehicleController* controller = RequirePlayer(runner).controller();
@@ -213,7 +214,8 @@ void HitCommand(ScriptRunner& runner, const Args& a) {
 
 void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
     auto memory = std::make_shared<Remembered>();
-    runner.AddCommand("player", [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
+    runner.AddCommand("player",
+                      [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
     runner.AddCommand("drive", [&runner, &engine](const Args& a, const std::string&) {
         DriveCommand(runner, engine, a);
     });

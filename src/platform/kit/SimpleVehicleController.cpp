@@ -29,6 +29,7 @@ void SimpleVehicleController::Start() {
         if (auto* in = dynamic_cast<const DrivingInputs*>(c); in && !c->gameObject().destroyed()) {
             inputs_ = in;
             inputsOwner_ = c;
+            lifetime_ = in->lifetime();
             break;
         }
     }
@@ -37,7 +38,7 @@ void SimpleVehicleController::Start() {
 void SimpleVehicleController::Update() {
     auto* car = gameObject().GetComponent<VehicleController>();
     if (!car || !inputs_) return;
-    if (inputsOwner_->gameObject().destroyed()) {
+    if (lifetime_.expired() || inputsOwner_->gameObject().destroyed()) {
         inputs_ = nullptr;
         car->StopFeeding();
         return;

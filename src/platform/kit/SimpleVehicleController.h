@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Component.h"
 
 namespace bd {
@@ -25,8 +27,10 @@ class SimpleVehicleController : public Component {
     void Describe(Describer& d) override;
 
   private:
+    // The inputs and the component behind them; `lifetime_` tells whether they still exist.
     const DrivingInputs* inputs_ = nullptr;
-    const Component* inputsOwner_ = nullptr;  // the component behind inputs_, to see it go
+    const Component* inputsOwner_ = nullptr;
+    std::weak_ptr<const void> lifetime_;
 };
 
 }  // namespace bd

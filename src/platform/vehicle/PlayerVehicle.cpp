@@ -37,12 +37,13 @@ void PlayerVehicle::SetSpeedKmh(float kmh) {
 }
 
 void PlayerVehicle::Place(const glm::vec3& p, const glm::quat& q) {
-    if (auto* rb = gameObject().GetComponent<Rigidbody>()) rb->Teleport(p, q);
-    if (Vehicle* v = vehicle()) v->Teleport(p, q);
-    else {
+    if (auto* rb = gameObject().GetComponent<Rigidbody>()) {
+        rb->Teleport(p, q);
+    } else {
         gameObject().SetWorldPosition(p);
         gameObject().SetWorldRotation(q);
     }
+    if (Vehicle* v = vehicle()) v->Teleport(p, q);  // at rest, wheels included
 }
 
 void PlayerVehicle::FixedUpdate() {

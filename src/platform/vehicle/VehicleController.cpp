@@ -75,7 +75,8 @@ BodyHandle VehicleController::MakeBody(Rigidbody& rigidbody, PhysicsWorld& world
     const std::vector<WheelCollider*> wheelColliders = wheels();
     params.wheels.clear();
     // Springs the wheels leave open share the car's weight at the tuning's frequency.
-    const float cornerMass = params.mass / static_cast<float>(std::max<std::size_t>(1, wheelColliders.size()));
+    const float cornerMass =
+        params.mass / static_cast<float>(std::max<std::size_t>(1, wheelColliders.size()));
     const float omega = 2.f * 3.14159265f * std::max(0.1f, params.suspensionFrequency);
     const float k = cornerMass * omega * omega;
     const float c = 2.f * params.suspensionDampingRatio * std::sqrt(k * cornerMass);

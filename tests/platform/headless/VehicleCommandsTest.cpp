@@ -82,7 +82,8 @@ TEST_F(DrivingScript, DriveHoldsTheInputsForThatMuchGameTimeThenLetsGo) {
     const double start = engine.time.time;
     Lines("drive 1 0 2\n");
     EXPECT_NEAR(engine.time.time - start, 2.0, 1.0 / 60 + 1e-9);
-    EXPECT_EQ(Lines("player speed above 20\nframes 1\nget VehicleController.throttle\n"), "true\n0\n");
+    EXPECT_EQ(Lines("player speed above 20\nframes 1\nget VehicleController.throttle\n"),
+              "true\n0\n");
 }
 
 TEST_F(DrivingScript, EnterAndLeaveCallTheTriggerHooksOnceEach) {

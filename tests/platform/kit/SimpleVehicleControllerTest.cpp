@@ -19,7 +19,8 @@ struct KitCar {
     SimpleVehicleController* kit = nullptr;
 
     KitCar() {
-        f.LoadGround([this](Scene& s) { inputs = s.CreateObject("Input")->AddComponent<CarInputs>(); });
+        f.LoadGround(
+            [this](Scene& s) { inputs = s.CreateObject("Input")->AddComponent<CarInputs>(); });
         player = &f.Spawn(5);
         kit = player->gameObject().GetComponent<SimpleVehicleController>();
     }
@@ -57,7 +58,11 @@ TEST(SimpleVehicleController, InReverseGearTheThrottleDrivesBackwards) {
 
 TEST(SimpleVehicleController, GivesTheCarBackToTheKeyboardWhenTheInputsGo) {
     KitCar c;
+    // Gone while the car was hidden: the controller notices when it runs again.
+    c.player->gameObject().SetActive(false);
     c.f.scene().Destroy(&c.inputs->gameObject());
+    c.f.Frames(2);
+    c.player->gameObject().SetActive(true);
     c.f.Frames(2);
     EXPECT_EQ(c.kit->inputs(), nullptr);
     c.f.engine.input.SetAxis("Vertical", 1.f);

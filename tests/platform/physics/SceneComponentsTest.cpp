@@ -7,6 +7,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ContactCounter.h"
 #include "platform/physics/FixedStepClock.h"
 #include "platform/physics/HitchJoint.h"
 #include "platform/physics/MeshCollider.h"
@@ -15,7 +16,6 @@
 #include "platform/physics/ScenePhysics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerArea2D.h"
-#include "platform/physics/ContactCounter.h"
 #include "support/SceneFixture.h"
 
 namespace bd {
@@ -57,8 +57,13 @@ TEST_P(ShapesRest, ADroppedBodyComesToRestOnTheGroundAndItsObjectFollows) {
 INSTANTIATE_TEST_SUITE_P(
     Colliders, ShapesRest,
     ::testing::Values(
-        RestCase{"box", [](GameObject& o) { o.AddComponent<BoxCollider>()->size = {1.f, 0.6f, 2.f}; }, 0.3f},
-        RestCase{"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 0.4f; }, 0.4f},
+        RestCase{"box",
+                 [](GameObject& o) {
+                     o.AddComponent<BoxCollider>()->size = {1.f, 0.6f, 2.f};
+                 },
+                 0.3f},
+        RestCase{"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>()->radius = 0.4f; },
+                 0.4f},
         RestCase{"capsule",
                  [](GameObject& o) {
                      auto* c = o.AddComponent<CapsuleCollider>();
@@ -117,7 +122,8 @@ TEST(ScenePhysics, AKinematicBodyPassingThroughATriggerEntersOnceAndLeavesOnce) 
         mover->transform.position.z += 0.1f;
         f.Frames(1);
     }
-    EXPECT_EQ(onTrigger->calls, (std::vector<std::string>{"TriggerEnter Mover", "TriggerExit Mover"}));
+    EXPECT_EQ(onTrigger->calls,
+              (std::vector<std::string>{"TriggerEnter Mover", "TriggerExit Mover"}));
     EXPECT_EQ(onMover->calls, (std::vector<std::string>{"TriggerEnter Gate", "TriggerExit Gate"}));
 }
 
@@ -139,7 +145,8 @@ TEST(ScenePhysics, An2DAreaSeesABodyCrossItOnce) {
         mover->transform.position.x += 0.1f;
         f.Frames(1);
     }
-    EXPECT_EQ(onArea->calls, (std::vector<std::string>{"Trigger2DEnter Mover", "Trigger2DExit Mover"}));
+    EXPECT_EQ(onArea->calls,
+              (std::vector<std::string>{"Trigger2DEnter Mover", "Trigger2DExit Mover"}));
 }
 
 TEST(ScenePhysics, MovingAnObjectTeleportsItsBody) {
@@ -235,7 +242,8 @@ TEST_P(FixedStepClockCases, StepsCarryTheRestAndDropWhatIsBeyondTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepClockCases,
     ::testing::Values(ClockCase{1.0 / 60, 5, {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 1, 1}},
-                      ClockCase{1.0 / 60, 5, {1.0 / 120, 1.0 / 120, 1.0 / 120, 1.0 / 120}, {0, 1, 0, 1}},
+                      ClockCase{
+                          1.0 / 60, 5, {1.0 / 120, 1.0 / 120, 1.0 / 120, 1.0 / 120}, {0, 1, 0, 1}},
                       ClockCase{1.0 / 60, 5, {1.0 / 30, 0.025, 0.025}, {2, 1, 2}},
                       ClockCase{1.0 / 60, 3, {1.0, 1.0 / 60}, {3, 1}}));
 

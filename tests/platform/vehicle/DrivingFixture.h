@@ -16,7 +16,7 @@ namespace bd::test {
 // A flat static ground (top at y = 0) with the car templates registered; `Spawn` places a
 // car as the player's and lets it settle on its wheels.
 class DrivingFixture : public SceneFixture {
-public:
+  public:
     Scene& LoadGround(std::function<void(Scene&)> more = {}) {
         RegisterCarTemplates(engine);
         return Load([more](Scene& s) {

@@ -14,8 +14,8 @@ namespace {
 using test::DrivingFixture;
 
 // Largest |sideways slip| of the rear wheels over `seconds` of holding the inputs.
-float MaxRearSlip(DrivingFixture& f, PlayerVehicle& p, float throttle, float steer,
-                  bool handBrake, float seconds) {
+float MaxRearSlip(DrivingFixture& f, PlayerVehicle& p, float throttle, float steer, bool handBrake,
+                  float seconds) {
     auto wheels = p.controller()->wheels();
     float worst = 0.f;
     p.controller()->SetOverride(throttle, steer, handBrake);
@@ -97,7 +97,8 @@ TEST(VehicleLayer, DriftPresetGivesLessRearGripThanNormal) {
 
 TEST(VehicleLayer, PresetSetWithTheSceneReachesTheCarAndUnknownPresetsDriveAsNormal) {
     DrivingFixture f;
-    f.LoadGround([](Scene& s) { s.CreateObject("Switch")->AddComponent<BehaviourSwitch>()->preset = 1; });
+    f.LoadGround(
+        [](Scene& s) { s.CreateObject("Switch")->AddComponent<BehaviourSwitch>()->preset = 1; });
     PlayerVehicle& p = f.Spawn(0);
     EXPECT_EQ(p.preset(), 1);
     auto* sw = f.scene().FindObjectOfType<BehaviourSwitch>();
