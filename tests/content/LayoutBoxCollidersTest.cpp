@@ -36,7 +36,9 @@ TEST_P(PieceBodies, EachPieceKindGetsItsBody) {
     glm::vec3 lo, hi;
     ASSERT_TRUE(c->WorldBounds(lo, hi));
     EXPECT_NEAR(lo.y, 0.f, 0.05f);  // standing on the ground
-    if (GetParam().trigger) EXPECT_NEAR(hi.y, 2.f, 0.05f);
+    if (GetParam().trigger) {
+        EXPECT_NEAR(hi.y, 2.f, 0.05f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,8 +57,12 @@ TEST(WheelCollider, TorquesAndSteeringSetOnTheWheelsDriveTheCar) {
     EXPECT_GT(p.speedKmh(), 10.f);
     EXPECT_GT(p.position().x, 0.5f);  // turned right
     for (WheelCollider* w : wheels) {
-        if (w->steered) EXPECT_FLOAT_EQ(w->steerAngle(), 15.f);
-        if (w->driven) EXPECT_NEAR(w->motorTorque(), 600.f, 1.f);
+        if (w->steered) {
+            EXPECT_FLOAT_EQ(w->steerAngle(), 15.f);
+        }
+        if (w->driven) {
+            EXPECT_NEAR(w->motorTorque(), 600.f, 1.f);
+        }
         EXPECT_GT(w->rpm(), 10.f);
     }
     for (WheelCollider* w : wheels) {
