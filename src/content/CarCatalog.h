@@ -23,6 +23,7 @@ struct CarInfo {
     float maxSpeedKmh;
     float brakeForceN;  // all wheels together
     float grip;         // tyre friction coefficient
+    // The drawn body's size (content/CarBodies); the car's colliders are fitted to that shape.
     float lengthM, widthM, heightM;
     float wheelRadiusM;
     float wheelbaseM;
