@@ -28,6 +28,7 @@ struct WheelHit {
 // its children into one raycast vehicle; from then on this component reads and drives that
 // vehicle's wheel. Torques and the steer angle set here drive the wheel directly (the car's
 // throttle, steering and hand brake are then ignored until a driver input takes over again).
+// The fields up to `grip` are read when the car makes its vehicle.
 class WheelCollider : public Component {
     BD_COMPONENT(WheelCollider)
   public:

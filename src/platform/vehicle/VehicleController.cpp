@@ -125,9 +125,9 @@ void VehicleController::FixedUpdate() {
 }
 
 void VehicleController::Describe(Describer& d) {
-    d.Field("throttle", throttle);
-    d.Field("steer", steer);
-    d.Field("handBrake", handBrake);
+    d.Property("throttle", [this] { return Value(static_cast<double>(throttle)); });
+    d.Property("steer", [this] { return Value(static_cast<double>(steer)); });
+    d.Property("handBrake", [this] { return Value(handBrake); });
     d.Field("reversing", reversing);
     d.Field("engineForce", tuning.engineForce);
     d.Field("maxSpeedKmh", tuning.maxSpeedKmh);
