@@ -91,9 +91,12 @@ TYPED_TEST(ReachabilityListener, LeavingTheSceneUnsubscribes) {
     s.fx.engine.LoadScene("Next");
     s.fx.Frames(1);
     EXPECT_EQ(s.checker().ListenerCount(), 0u);
+    // A refused connection may be answered before the switch; only what comes after counts.
+    const std::uint64_t afterSwitch = s.fx.engine.log.Sequence();
     // A result arriving after the scene is gone reaches no one (and must not crash).
     s.FramesUntilAnswered();
-    EXPECT_FALSE(s.Logged("Internet is not Available"));
+    for (const std::string& line : s.fx.engine.log.Since(afterSwitch))
+        EXPECT_NE(line, "Internet is not Available");
 }
 
 }  // namespace
