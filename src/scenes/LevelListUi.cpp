@@ -73,6 +73,8 @@ Button* PlayButton(Scene& s, const std::string& prefix, GameObject* dialog) {
 LevelSelect* BuildParkingList(Scene& scene, GameObject* parent, const std::string& prefix,
                               int levels, bool inGarage, ParkingStart start) {
     auto* list = BuildList<LevelSelect>(scene, parent, prefix, levels, inGarage, false);
+    // The first parking level is always open; the list's start unlocks the ones after it.
+    if (!list->Locks.empty()) list->Locks.front()->SetActive(false);
     Button* play = PlayButton(scene, prefix, list->selectDialog);
     if (start == ParkingStart::CityParking)
         play->AddListener([list] { list->SelectLevelCityParking(); });
