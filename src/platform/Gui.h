@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -8,18 +9,21 @@ namespace bd {
 struct GuiLabel {
     float x, y, w, h;  // canvas units, like widget rectangles
     std::string text;
+    glm::vec4 colour{1.f};
+    float fontSize = 0;  // canvas units; 0 sizes the text to the box's height
 };
 
 // The immediate-mode label: components call Label from OnGUI every frame they want it shown.
 class Gui {
-public:
-    void Label(float x, float y, float w, float h, std::string text) {
-        labels_.push_back({x, y, w, h, std::move(text)});
+  public:
+    void Label(float x, float y, float w, float h, std::string text,
+               glm::vec4 colour = glm::vec4(1.f), float fontSize = 0) {
+        labels_.push_back({x, y, w, h, std::move(text), colour, fontSize});
     }
     const std::vector<GuiLabel>& Labels() const { return labels_; }
     void Clear() { labels_.clear(); }
 
-private:
+  private:
     std::vector<GuiLabel> labels_;
 };
 

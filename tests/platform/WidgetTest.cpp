@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -70,6 +71,21 @@ TEST(Widgets, InputFieldCutsAtTheLimitWithoutSplittingCharacters) {
     f.characterLimit = 4;
     f.SetText("abc\xC3\xA9xyz");  // "abcé..." : the é would straddle the limit
     EXPECT_EQ(f.text(), "abc");
+}
+
+TEST(Widgets, ImageDrawsTheShareOfItsWidthItsFillAllows) {
+    struct Case {
+        bool filled;
+        float fillAmount;
+        float drawn;
+    };
+    for (Case c : {Case{false, 0.25f, 1.f}, Case{true, 0.25f, 0.25f}, Case{true, -2.f, 0.f},
+                   Case{true, 7.f, 1.f}, Case{true, NAN, 0.f}, Case{false, NAN, 1.f}}) {
+        Image i;
+        i.filled = c.filled;
+        i.fillAmount = c.fillAmount;
+        EXPECT_EQ(i.DrawnWidth(), c.drawn) << c.filled << " " << c.fillAmount;
+    }
 }
 
 }  // namespace

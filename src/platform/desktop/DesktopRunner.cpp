@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/desktop/SceneDraw.h"
+#include "platform/desktop/ScreenshotName.h"
 #include "platform/desktop/audio/AudioDevice.h"
 #include "platform/desktop/audio/SceneAudio.h"
 #include "platform/desktop/input/SdlInput.h"
@@ -21,6 +23,7 @@
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/desktop/ui/ImGuiLayer.h"
+#include "platform/desktop/ui/ImageTextures.h"
 #include "platform/desktop/ui/WidgetInput.h"
 #include "platform/desktop/ui/WidgetPainter.h"
 
@@ -71,6 +74,7 @@ class Session {
         engine_.onSceneActivated = [this](Scene&) {
             sceneDraw_.Forget();
             widgets_.Forget();
+            pictures_.Forget();
             sceneAudio_.Forget();
         };
     }
@@ -100,6 +104,10 @@ class Session {
             // A screenshot without a frame number is of the first frame that shows the scene.
             bool lastFrame = options_.frames > 0 ? frame >= options_.frames
                                                  : !options_.screenshot.empty() && drew_;
+            if (shotWanted_) {
+                shotWanted_ = false;
+                SaveScreenshot();
+            }
             if (lastFrame && !options_.screenshot.empty()) {
                 status = Screenshot() ? 0 : 1;
                 shot = true;
@@ -145,6 +153,7 @@ class Session {
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
+                if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) shotWanted_ = true;
                 if (scene && widgets_.HasKeyboard(*scene)) {
                     EditKey(*scene, e.key.keysym.sym);
                 } else if (!e.key.repeat) {
@@ -265,7 +274,7 @@ class Session {
         imgui_.Begin(drawable, static_cast<float>(dt_));
         ui::CanvasMap map = ui::CanvasMap::Fit(drawable);
         ui::WidgetPainter::Frame f{imgui_.Back(), imgui_.Front(), &map, pointerCanvas_,
-                                   engine_.time.realtimeSinceStartup};
+                                   engine_.time.realtimeSinceStartup, &pictures_};
         painter_.Paint(*scene, widgets_, f);
         painter_.PaintLabels(engine_.gui, f);
         if (const AsyncSceneLoad* load = engine_.asyncLoad(); load && !load->isDone)
@@ -292,12 +301,27 @@ class Session {
         return false;
     }
 
+    // F12: the frame just drawn goes to the data folder's screenshots; a failure is reported
+    // and play goes on.
+    void SaveScreenshot() const {
+        std::string error;
+        auto path = NewScreenshotPath(engine_.dataDir(), std::time(nullptr), &error);
+        glm::ivec2 size = window_.DrawableSize();
+        if (path && gl::WritePng(path->string(), size.x, size.y, gl::ReadPixels(size.x, size.y),
+                                 &error)) {
+            std::cout << "baydrive: screenshot written to " << path->string() << std::endl;
+            return;
+        }
+        std::cerr << "baydrive: cannot write the screenshot: " << error << '\n';
+    }
+
     Engine& engine_;
     const DesktopOptions& options_;
     gl::GlWindow& window_;
     gl::Renderer renderer_;
     SceneDraw sceneDraw_;
     ui::ImGuiLayer imgui_;
+    ui::ImageTextures pictures_;
     ui::WidgetPainter painter_;
     ui::WidgetInput widgets_;
     SdlInput sdlInput_;
@@ -310,6 +334,7 @@ class Session {
     std::optional<SDL_FingerID> widgetFinger_;
     bool running_ = true;
     bool drew_ = false;
+    bool shotWanted_ = false;
     double dt_ = 1.0 / 60.0;
 };
 

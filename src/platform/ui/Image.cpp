@@ -7,6 +7,11 @@ namespace bd {
 
 void Image::SetFill(float f) { fillAmount = std::isnan(f) ? 0.f : std::clamp(f, 0.f, 1.f); }
 
+float Image::DrawnWidth() const {
+    if (!filled) return 1.f;
+    return std::isnan(fillAmount) ? 0.f : std::clamp(fillAmount, 0.f, 1.f);
+}
+
 void Image::Describe(Describer& d) {
     Widget::Describe(d);
     d.Field("sprite", sprite);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Gui.h"
 #include "platform/Scene.h"
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/desktop/ui/Fonts.h"
+#include "platform/desktop/ui/ImageTextures.h"
 #include "platform/desktop/ui/TextLayout.h"
 #include "platform/desktop/ui/WidgetHit.h"
 #include "platform/desktop/ui/WidgetInput.h"
@@ -31,7 +33,11 @@ const glm::vec4 kTrack{0.12f, 0.14f, 0.18f, 0.9f};
 const glm::vec4 kAccent{0.16f, 0.45f, 0.85f, 1.f};
 const glm::vec4 kOutline{0.62f, 0.66f, 0.74f, 1.f};
 
-ImU32 Col(glm::vec4 c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+// Colours come from game fields: out-of-range components are clamped and NaN ones read 0.
+ImU32 Col(glm::vec4 c) {
+    for (int i = 0; i < 4; ++i) c[i] = std::isnan(c[i]) ? 0.f : std::clamp(c[i], 0.f, 1.f);
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+}
 
 glm::vec4 Shade(glm::vec4 c, float k) {
     return {std::clamp(c.r * k, 0.f, 1.f), std::clamp(c.g * k, 0.f, 1.f),
@@ -87,9 +93,7 @@ class Painter {
         if (auto* t = dynamic_cast<const bd::Text*>(&w)) {
             Text(l, b, t->fontSize, t->color, t->text, t->align);
         } else if (auto* i = dynamic_cast<const Image*>(&w)) {
-            Box fill = i->filled ? b : Bleed(Resolve(w.rect));
-            if (i->filled) fill.max.x = b.min.x + b.w() * std::clamp(i->fillAmount, 0.f, 1.f);
-            if (fill.w() > 0) l->AddRectFilled(fill.min, fill.max, Col(i->color));
+            DrawImage(l, *i, b);
         } else if (dynamic_cast<const Panel*>(&w)) {
             Box panel = Bleed(Resolve(w.rect));
             bool edge = panel.min.x != b.min.x || panel.min.y != b.min.y ||
@@ -152,6 +156,22 @@ class Painter {
         }
     }
 
+    // A picture covers the widget's own rectangle (stretching it over the window margins would
+    // distort it); a plain colour bleeds to the window's edge like a panel.
+    void DrawImage(ImDrawList* l, const Image& i, const Box& b) const {
+        float share = i.DrawnWidth();
+        Box fill = i.texture || i.filled ? b : Bleed(Resolve(i.rect));
+        if (i.filled) fill.max.x = b.min.x + b.w() * share;
+        if (fill.w() <= 0) return;
+        if (!i.texture) {
+            l->AddRectFilled(fill.min, fill.max, Col(i.color));
+            return;
+        }
+        auto id = static_cast<std::uintptr_t>(f_.pictures->For(i.texture));
+        l->AddImage(reinterpret_cast<ImTextureID>(id), fill.min, fill.max, ImVec2(0, 0),
+                    ImVec2(share, 1), Col(i.color));
+    }
+
     void Field(ImDrawList* l, const Box& b, bool hovered) const {
         l->AddRectFilled(b.min, b.max, Col(hovered ? kField : Shade(kField, 0.94f)), Round(b));
     }
@@ -204,12 +224,14 @@ void WidgetPainter::PaintLabels(const Gui& gui, const Frame& f) const {
     Painter p(fonts_, f);
     for (const GuiLabel& label : gui.Labels()) {
         Box b = p.Pixels({label.x, label.y, label.w, label.h});
-        float px = std::clamp(b.h() * 0.8f, 8.f, 200.f);
+        bool sized = label.fontSize > 0;  // false for NaN too
+        float px = std::clamp(sized ? p.Px(label.fontSize) : b.h() * 0.8f, 8.f, 200.f);
         ImFont* font = fonts_.For(px);
         ImVec2 at(b.min.x, b.min.y);
-        f.front->AddText(font, px, ImVec2(at.x + 1, at.y + 1), Col({0, 0, 0, 0.7f}),
+        float alpha = std::isnan(label.colour.a) ? 0.f : std::clamp(label.colour.a, 0.f, 1.f);
+        f.front->AddText(font, px, ImVec2(at.x + 1, at.y + 1), Col({0, 0, 0, 0.7f * alpha}),
                          label.text.c_str());
-        f.front->AddText(font, px, at, Col(glm::vec4(1.f)), label.text.c_str());
+        f.front->AddText(font, px, at, Col(label.colour), label.text.c_str());
     }
 }
 

@@ -12,12 +12,13 @@ class Scene;
 namespace bd::ui {
 
 class Fonts;
+class ImageTextures;
 class WidgetInput;
 struct CanvasMap;
 
 // Draws a frame's widgets with ImGui draw lists at their resolved rectangles, in scene order:
-// panels and images as filled rectangles (an image's fill amount as a partial bar from the
-// left), texts in their size, alignment and colour, and the controls in their current state.
+// panels and images as filled rectangles or tinted pictures (an image's fill amount as a
+// partial bar from the left), texts in their size, alignment and colour, and the controls in their current state.
 class WidgetPainter {
   public:
     explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
@@ -28,9 +29,11 @@ class WidgetPainter {
         CanvasMap const* map;
         glm::vec2 pointer;  // canvas position of the mouse, for hover highlights
         double time;        // seconds, for the text caret's blink
+        ImageTextures* pictures;  // GL textures of the images' pictures
     };
     void Paint(const Scene& scene, const WidgetInput& input, const Frame& f) const;
-    // The immediate-mode labels of this frame's GUI pass, top-left aligned in their boxes.
+    // The immediate-mode labels of this frame's GUI pass, top-left aligned in their boxes, in
+    // their colour and font size (by default 0.8 of the box's height).
     void PaintLabels(const Gui& gui, const Frame& f) const;
     // A bar along the bottom of the canvas showing a background load's progress (0..1).
     void PaintLoading(float progress, const Frame& f) const;
