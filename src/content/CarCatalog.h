@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/physics/VehicleSpec.h"
+#include "platform/physics/VehicleParams.h"
 
 namespace bd {
 

@@ -28,8 +28,8 @@ const char* const kWheelColliderNames[4] = {"WheelCollider_FL", "WheelCollider_F
 
 // Power, brakes and grip from the catalog; the springs' frequency sets how far a wheel hangs
 // below its suspension top at rest.
-VehicleSpec TuningOf(const CarInfo& info) {
-    VehicleSpec t;
+VehicleParams TuningOf(const CarInfo& info) {
+    VehicleParams t;
     t.engineForce = info.engineForceN;
     t.maxSpeedKmh = info.maxSpeedKmh;
     t.brakeForce = info.brakeForceN;
@@ -54,7 +54,7 @@ void AddBodyColliders(GameObject& car, const CarBodyParams& shape) {
 
 // One wheel collider per drawn wheel, its suspension top placed so that the wheel centre
 // comes to rest where the body shows it.
-void AddWheels(Scene& scene, GameObject& car, const CarVisual& visual, const VehicleSpec& t) {
+void AddWheels(Scene& scene, GameObject& car, const CarVisual& visual, const VehicleParams& t) {
     const float omega = 2.f * 3.14159265f * t.suspensionFrequency;
     const float sag = kGravity / (omega * omega);
     const float rest = kSuspensionDistance * kRestShare;

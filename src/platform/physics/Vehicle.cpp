@@ -43,7 +43,7 @@ struct Vehicle::WheelWork {
     float jx = 0.f, jy = 0.f;
 };
 
-Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleSpec& carSpec,
+Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams& carSpec,
                  const glm::vec3& position, const glm::quat& rotation, void* user, int layer)
     : world_(world), handle_(handle), carSpec_(carSpec), preset_(&GetBehaviourPreset(0)) {
     wheels_ = carSpec_.wheels.empty() ? BuildFourWheels(carSpec_) : carSpec_.wheels;

@@ -1,11 +1,11 @@
-#include "platform/physics/VehicleSpec.h"
+#include "platform/physics/VehicleParams.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace bd {
 
-std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& carSpec) {
+std::vector<WheelDesc> BuildFourWheels(const VehicleParams& carSpec) {
     const float cornerMass = carSpec.mass / 4.f;
     const float omega = 2.f * 3.14159265f * std::max(0.1f, carSpec.suspensionFrequency);
     const float k = cornerMass * omega * omega;

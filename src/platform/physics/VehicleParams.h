@@ -1,7 +1,7 @@
 #pragma once
 
 // Data that describes a car for the vehicle physics: body, wheels, power, grip. Sixteen car
-// templates are meant to be sixteen VehicleSpec values. Plus the behaviour presets (0 normal,
+// templates are meant to be sixteen VehicleParams values. Plus the behaviour presets (0 normal,
 // 1 sport, 2 drift) and the package's controller-type and mobile-scheme numbers.
 
 #include <glm/glm.hpp>
@@ -30,7 +30,7 @@ struct WheelDesc {
 
 enum class DriveLayout { Front, Rear, All };
 
-struct VehicleSpec {
+struct VehicleParams {
     // Body. The car root (its object origin) is on the ground under the middle of the car
     // when it stands at rest; the body collider is one box from the ground clearance up.
     float mass = 1200.f;  // kg
@@ -83,9 +83,9 @@ struct VehicleSpec {
 };
 
 // The wheels the layout fields describe: front left, front right, rear left, rear right.
-std::vector<WheelDesc> BuildFourWheels(const VehicleSpec& carSpec);
+std::vector<WheelDesc> BuildFourWheels(const VehicleParams& carSpec);
 
-// Behaviour preset: scales applied on top of a VehicleSpec. 0 normal, 1 sport (more power
+// Behaviour preset: scales applied on top of a VehicleParams. 0 normal, 1 sport (more power
 // and grip), 2 drift (less rear grip, looser hand brake).
 struct BehaviourPreset {
     int index = 0;

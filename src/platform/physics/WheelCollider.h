@@ -6,7 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/physics/VehicleSpec.h"
+#include "platform/physics/VehicleParams.h"
 
 namespace bd {
 

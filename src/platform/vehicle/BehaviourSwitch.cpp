@@ -3,7 +3,7 @@
 #include "platform/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ScenePhysics.h"
-#include "platform/physics/VehicleSpec.h"
+#include "platform/physics/VehicleParams.h"
 
 namespace bd {
 

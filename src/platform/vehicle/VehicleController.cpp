@@ -59,7 +59,7 @@ Vehicle* VehicleController::vehicle() {
 
 BodyHandle VehicleController::MakeBody(Rigidbody& rigidbody, PhysicsWorld& world) {
     GameObject& car = gameObject();
-    VehicleSpec params = tuning;
+    VehicleParams params = tuning;
     params.mass = std::max(1.f, rigidbody.mass);
     params.centreOfMassHeight = rigidbody.centreOfMass.y;
     params.centreOfMassForward = rigidbody.centreOfMass.z;

@@ -4,7 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/physics/BodySource.h"
-#include "platform/physics/VehicleSpec.h"
+#include "platform/physics/VehicleParams.h"
 
 namespace bd {
 
@@ -26,7 +26,7 @@ class VehicleController : public Component, public BodySource {
     BD_COMPONENT(VehicleController)
   public:
     // Power, brakes and handling; body, mass and wheels come from the components above.
-    VehicleSpec tuning;
+    VehicleParams tuning;
     // The inputs given to the car at the last fixed step (runtime).
     float throttle = 0.f;
     float steer = 0.f;

@@ -218,7 +218,7 @@ TEST(PhysicsWorld, TriggerSeesAVehicleChassis) {
     t.isTrigger = true;
     w.CreateBody(t);
     Vehicle* car =
-        w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0), &carTag));
+        w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0), &carTag));
     car->SetSpeedAlongHeading(36.f);
     test::Run(w, 4.f);
     EXPECT_GT(car->Position().z, 30.f);
@@ -311,7 +311,7 @@ TEST(PhysicsWorld, RaycastHitsCarThenGroundWithCarLayerMasked) {
     test::AddMeshGround(w, 100.f, 10, &ground, 0);
     constexpr int kCarLayer = 8;
     Vehicle* car = w.GetVehicle(
-        w.CreateVehicle(VehicleSpec{}, {2, 0, 3}, glm::quat(1, 0, 0, 0), &carTag, kCarLayer));
+        w.CreateVehicle(VehicleParams{}, {2, 0, 3}, glm::quat(1, 0, 0, 0), &carTag, kCarLayer));
     test::Run(w, 0.5f);
     glm::vec3 from = car->Position() + glm::vec3(0, 20, 0),
               to = car->Position() - glm::vec3(0, 5, 0);
@@ -320,9 +320,9 @@ TEST(PhysicsWorld, RaycastHitsCarThenGroundWithCarLayerMasked) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->user, &carTag);
     EXPECT_EQ(hit->body, car->Chassis());
-    EXPECT_NEAR(hit->point.y, VehicleSpec{}.height, 0.05f);  // the roof
+    EXPECT_NEAR(hit->point.y, VehicleParams{}.height, 0.05f);  // the roof
     EXPECT_NEAR(hit->normal.y, 1.f, 1e-3f);
-    EXPECT_NEAR(hit->distance, 20.f - VehicleSpec{}.height, 0.05f);
+    EXPECT_NEAR(hit->distance, 20.f - VehicleParams{}.height, 0.05f);
 
     auto below = w.Raycast(from, to, kAllLayers & ~(1u << kCarLayer));
     ASSERT_TRUE(below);

@@ -19,7 +19,7 @@ struct PhysicsCar : ::testing::Test {
 
     void SetUp() override {
         test::AddMeshGround(world, 600.f, 60, &groundTag);
-        car = world.CreateVehicle(VehicleSpec{}, {0.f, 0.f, 0.f}, glm::quat(1, 0, 0, 0));
+        car = world.CreateVehicle(VehicleParams{}, {0.f, 0.f, 0.f}, glm::quat(1, 0, 0, 0));
         v = world.GetVehicle(car);
         ASSERT_NE(v, nullptr);
         test::Run(world, 0.5f);  // settle on the springs
@@ -46,7 +46,7 @@ TEST_F(PhysicsCar, RestsOnItsWheels) {
     for (std::size_t i = 0; i < v->WheelCount(); ++i) {
         EXPECT_TRUE(v->Wheel(i).grounded) << i;
         EXPECT_EQ(v->Wheel(i).groundUser, &groundTag);
-        EXPECT_NEAR(v->Wheel(i).load, VehicleSpec{}.mass * 9.81f / 4.f, 150.f);
+        EXPECT_NEAR(v->Wheel(i).load, VehicleParams{}.mass * 9.81f / 4.f, 150.f);
     }
     EXPECT_NEAR(v->Position().y, 0.f, 0.03f);  // the car root stands on the ground at rest
     EXPECT_LT(v->SpeedKmh(), 0.5f);
@@ -70,14 +70,14 @@ TEST_F(PhysicsCar, DrivesForwardAndSpeedRises) {
 TEST(PhysicsVehicleTopSpeed, StaysNearTheConfiguredMaximum) {
     PhysicsWorld w;
     test::AddMeshGround(w, 2000.f, 80);
-    Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, -1900}, glm::quat(1, 0, 0, 0)));
+    Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, -1900}, glm::quat(1, 0, 0, 0)));
     for (int f = 0; f < 60 * 40; ++f) {
         c->SetInputs(1.f, 0.f, false);
         w.Simulate(kDt);
     }
     ASSERT_LT(c->Position().z, 1900.f);  // still on the ground
     EXPECT_GT(c->SpeedKmh(), 150.f);
-    EXPECT_LE(c->SpeedKmh(), VehicleSpec{}.maxSpeedKmh + 1.f);
+    EXPECT_LE(c->SpeedKmh(), VehicleParams{}.maxSpeedKmh + 1.f);
 }
 
 TEST_F(PhysicsCar, StraightDrivingStaysBelowTheSkidThreshold) {
@@ -114,7 +114,7 @@ TEST(PhysicsVehicleStraight, WavyRoadAndAnyHeadingStayBelowTheSkidThreshold) {
     g.collider = ColliderDesc::Mesh(std::move(verts), std::move(idx));
     w.CreateBody(g);
     glm::quat heading = glm::angleAxis(glm::radians(30.f), glm::vec3(0, 1, 0));
-    Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {-150, 0.1f, -250}, heading));
+    Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {-150, 0.1f, -250}, heading));
     float worst = 0.f;
     for (int f = 0; f < 60 * 12; ++f) {
         c->SetInputs(f < 60 * 9 ? 1.f : -1.f, 0.f, false);
@@ -156,7 +156,7 @@ TEST_F(PhysicsCar, HandBrakeAtSpeedSlidesTheRear) {
     PhysicsWorld other;
     test::AddMeshGround(other, 600.f, 60);
     Vehicle* c =
-        other.GetVehicle(other.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+        other.GetVehicle(other.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
     test::Run(other, 0.5f);
     c->SetSpeedAlongHeading(80.f);
     float rear = 0.f;
@@ -254,7 +254,7 @@ TEST_F(PhysicsCar, NegativeThrottleBrakesThenReverses) {
     Hold(-1.f, 0.f, false, 6.f);
     EXPECT_LT(v->ForwardSpeed(), -3.f);  // reversing now
     EXPECT_GT(v->SpeedKmh(), 10.f);      // the reading stays positive
-    EXPECT_LE(v->SpeedKmh(), VehicleSpec{}.maxReverseKmh + 1.f);
+    EXPECT_LE(v->SpeedKmh(), VehicleParams{}.maxReverseKmh + 1.f);
     EXPECT_NEAR(v->SpeedKmh(), -v->ForwardSpeed() * 3.6f, 1e-3f);
 }
 
@@ -274,7 +274,7 @@ TEST_F(PhysicsCar, DriftPresetHasLessRearGrip) {
         PhysicsWorld w;
         test::AddMeshGround(w, 600.f, 60);
         w.SetBehaviourPreset(preset);
-        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
         test::Run(w, 0.5f);
         c->SetSpeedAlongHeading(60.f);
         float rear = 0.f;
@@ -298,7 +298,7 @@ TEST_F(PhysicsCar, SportPresetIsFaster) {
         PhysicsWorld w;
         test::AddMeshGround(w, 600.f, 60);
         w.SetBehaviourPreset(preset);
-        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
         for (int f = 0; f < 300; ++f) {
             c->SetInputs(1.f, 0.f, false);
             w.Simulate(kDt);
@@ -351,7 +351,7 @@ TEST(PhysicsVehicleDeterminism, SameInputsSamePose) {
         box.collider = ColliderDesc::Box({0.5f, 0.5f, 0.5f});
         box.position = {1.f, 0.5f, 25.f};
         w.CreateBody(box);
-        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+        Vehicle* c = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
         for (int f = 0; f < 600; ++f) {
             float t = f * kDt;
             c->SetInputs(t < 6.f ? 1.f : -0.5f, std::sin(t * 1.3f), t > 4.f && t < 4.5f);
@@ -429,8 +429,8 @@ TEST_F(PhysicsCar, DirectWheelControl) {
 TEST(PhysicsVehicleWorld, DestroyVehicleAndChassis) {
     PhysicsWorld w;
     test::AddMeshGround(w, 100.f, 10);
-    VehicleHandle a = w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0));
-    VehicleHandle b = w.CreateVehicle(VehicleSpec{}, {5, 0, 0}, glm::quat(1, 0, 0, 0));
+    VehicleHandle a = w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    VehicleHandle b = w.CreateVehicle(VehicleParams{}, {5, 0, 0}, glm::quat(1, 0, 0, 0));
     BodyHandle chassisB = w.GetVehicle(b)->Chassis();
     EXPECT_EQ(w.VehicleOfBody(chassisB), w.GetVehicle(b));
     std::size_t bodies = w.BodyCount();
@@ -443,8 +443,8 @@ TEST(PhysicsVehicleWorld, DestroyVehicleAndChassis) {
     test::Run(w, 0.5f);
 }
 
-TEST(PhysicsVehicleSpec, FourWheels) {
-    VehicleSpec s;
+TEST(PhysicsVehicleParams, FourWheels) {
+    VehicleParams s;
     s.drive = DriveLayout::Front;
     auto wheels = BuildFourWheels(s);
     ASSERT_EQ(wheels.size(), 4u);
@@ -459,11 +459,11 @@ TEST(PhysicsVehicleSpec, FourWheels) {
     for (const auto& w : BuildFourWheels(s)) EXPECT_TRUE(w.driven);
 }
 
-TEST(PhysicsVehicleSpec, FrontDriveAndAllWheelDriveCarsDrive) {
+TEST(PhysicsVehicleParams, FrontDriveAndAllWheelDriveCarsDrive) {
     for (DriveLayout d : {DriveLayout::Front, DriveLayout::All}) {
         PhysicsWorld w;
         test::AddMeshGround(w, 300.f, 30);
-        VehicleSpec s;
+        VehicleParams s;
         s.drive = d;
         Vehicle* c = w.GetVehicle(w.CreateVehicle(s, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
         for (int f = 0; f < 180; ++f) {
@@ -477,9 +477,9 @@ TEST(PhysicsVehicleSpec, FrontDriveAndAllWheelDriveCarsDrive) {
 TEST(PhysicsVehicleTrailer, HitchPullsATrailer) {
     PhysicsWorld w;
     test::AddMeshGround(w, 400.f, 40);
-    Vehicle* car = w.GetVehicle(w.CreateVehicle(VehicleSpec{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
+    Vehicle* car = w.GetVehicle(w.CreateVehicle(VehicleParams{}, {0, 0, 0}, glm::quat(1, 0, 0, 0)));
     // A two-wheeled trailer behind the car, hitched 0.4 m behind its rear bumper.
-    VehicleSpec t;
+    VehicleParams t;
     t.mass = 400.f;
     t.length = 2.5f;
     t.width = 1.6f;
@@ -492,7 +492,7 @@ TEST(PhysicsVehicleTrailer, HitchPullsATrailer) {
         wd.stiffness *= 2.f;  // two wheels carry the trailer's share
         wd.handBrake = false;
     }
-    float carBack = -VehicleSpec{}.length * 0.5f - 0.4f;
+    float carBack = -VehicleParams{}.length * 0.5f - 0.4f;
     float trailerZ = carBack - 0.2f - t.length * 0.5f;
     Vehicle* trailer = w.GetVehicle(w.CreateVehicle(t, {0, 0, trailerZ}, glm::quat(1, 0, 0, 0)));
     JointHandle hitch = w.CreatePointJoint(car->Chassis(), trailer->Chassis(), {0, 0.5f, carBack},
