@@ -163,7 +163,7 @@ class Painter {
         Box fill = i.texture || i.filled ? b : Bleed(Resolve(i.rect));
         if (i.filled) fill.max.x = b.min.x + b.w() * share;
         if (fill.w() <= 0) return;
-        if (!i.texture) {
+        if (!i.texture || !f_.pictures) {
             l->AddRectFilled(fill.min, fill.max, Col(i.color));
             return;
         }

@@ -18,7 +18,8 @@ struct CanvasMap;
 
 // Draws a frame's widgets with ImGui draw lists at their resolved rectangles, in scene order:
 // panels and images as filled rectangles or tinted pictures (an image's fill amount as a
-// partial bar from the left), texts in their size, alignment and colour, and the controls in their current state.
+// partial bar from the left), texts in their size, alignment and colour, and the controls in
+// their current state.
 class WidgetPainter {
   public:
     explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
@@ -27,9 +28,9 @@ class WidgetPainter {
         ImDrawList* back;   // widgets
         ImDrawList* front;  // open drop-down lists, labels, loading bar
         CanvasMap const* map;
-        glm::vec2 pointer;  // canvas position of the mouse, for hover highlights
-        double time;        // seconds, for the text caret's blink
-        ImageTextures* pictures;  // GL textures of the images' pictures
+        glm::vec2 pointer;        // canvas position of the mouse, for hover highlights
+        double time;              // seconds, for the text caret's blink
+        ImageTextures* pictures;  // GL textures of the images' pictures (null: colours only)
     };
     void Paint(const Scene& scene, const WidgetInput& input, const Frame& f) const;
     // The immediate-mode labels of this frame's GUI pass, top-left aligned in their boxes, in
