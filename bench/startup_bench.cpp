@@ -15,36 +15,20 @@
 #include <fstream>
 #include <string>
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using Folder = bd::bench::TempFolder;
 
 // Start-up takes two frames to begin, two more to load the garage, one for the garage.
 constexpr const char* kScript =
     "load Startup\n"
     "frames 3\n"
     "scene\n";
-
-class Folder {
-  public:
-    Folder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/bd-bench-XXXXXX";
-        if (char* p = ::mkdtemp(tmpl.data())) path_ = p;
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 // The reachability check goes to a closed local port, so nothing leaves the machine.
 void WriteConfig(const fs::path& dataDir) {

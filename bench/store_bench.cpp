@@ -3,36 +3,20 @@
 // The database lives in a fresh folder under $TMPDIR (or /tmp), removed at the end.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/store/ProgressStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using BenchDir = bd::bench::TempFolder;
 
 constexpr int kKeys = 10000;
-
-class BenchDir {
-  public:
-    BenchDir() {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/bd-store-bench-XXXXXX";
-        if (char* p = ::mkdtemp(tmpl.data())) path_ = p;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path File(const std::string& name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
 
 // Key names shaped like the game's (formed keys with a number).
 const std::vector<std::string>& KeyNames() {
@@ -51,15 +35,20 @@ void Fill(bd::ProgressStore& store) {
     for (int i = 0; i < kKeys; ++i) store.WriteInt(keys[static_cast<std::size_t>(i)], i);
 }
 
+// Opens the store in `dir` with every key written and saved.
+void OpenFilled(bd::ProgressStore& store, const BenchDir& dir) {
+    store.Open(dir.File("progress.db"));
+    Fill(store);
+    store.SaveStore();
+}
+
 // A stride through the keys that touches them in a scattered order.
 std::size_t Next(std::size_t i) { return (i + 7919) % kKeys; }
 
 void BM_ReadInt(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
-    store.Open(dir.File("progress.db"));
-    Fill(store);
-    store.SaveStore();
+    OpenFilled(store, dir);
     const auto& keys = KeyNames();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -81,9 +70,7 @@ BENCHMARK(BM_ReadIntMissing);
 void BM_WriteInt(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
-    store.Open(dir.File("progress.db"));
-    Fill(store);
-    store.SaveStore();
+    OpenFilled(store, dir);
     const auto& keys = KeyNames();
     std::size_t i = 0;
     std::int32_t v = kKeys;
@@ -100,9 +87,7 @@ void BM_SaveStore(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
     BenchDir dir;
     bd::ProgressStore store;
-    store.Open(dir.File("progress.db"));
-    Fill(store);
-    store.SaveStore();
+    OpenFilled(store, dir);
     const auto& keys = KeyNames();
     std::size_t i = 0;
     std::int32_t v = kKeys;

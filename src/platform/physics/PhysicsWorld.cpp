@@ -373,12 +373,7 @@ JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm
     } else {
         c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), pa);
     }
-    world_->addConstraint(c.get(), !collideConnected);
-    JointHandle h{NextId()};
-    joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};
-    ra->WakeUp();
-    if (rb) rb->WakeUp();
-    return h;
+    return AddJoint(std::move(c), a, ra, b, rb, collideConnected);
 }
 
 JointHandle PhysicsWorld::CreateHingeJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
@@ -397,7 +392,13 @@ JointHandle PhysicsWorld::CreateHingeJoint(BodyHandle a, BodyHandle b, const glm
         btVector3 axA = ToBt(glm::normalize(axisInA));
         c = std::make_unique<btHingeConstraint>(*ra->Native(), pa, axA);
     }
-    world_->addConstraint(c.get(), true);
+    return AddJoint(std::move(c), a, ra, b, rb, false);
+}
+
+JointHandle PhysicsWorld::AddJoint(std::unique_ptr<btTypedConstraint> c, BodyHandle a,
+                                   PhysicsBody* ra, BodyHandle b, PhysicsBody* rb,
+                                   bool collideConnected) {
+    world_->addConstraint(c.get(), !collideConnected);
     JointHandle h{NextId()};
     joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};
     ra->WakeUp();

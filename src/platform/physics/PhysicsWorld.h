@@ -158,6 +158,9 @@ class PhysicsWorld {
     void AddToWorld(PhysicsBody& b);
     void RemoveFromWorld(PhysicsBody& b);
     std::uint32_t NextId() { return ++lastId_; }
+    // Adds a made constraint between `a` and `b` (null: the world) and wakes both up.
+    JointHandle AddJoint(std::unique_ptr<btTypedConstraint> c, BodyHandle a, PhysicsBody* ra,
+                         BodyHandle b, PhysicsBody* rb, bool collideConnected);
 
     PhysicsSettings settings_;
     FixedStepClock clock_;
