@@ -3,11 +3,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/desktop/audio/AudioDevice.h"
 #include "platform/desktop/audio/SoundClip.h"
 #include "platform/desktop/audio/SoundPlayer.h"
+#include "support/ScopedEnv.h"
 
 namespace bd {
 namespace {
@@ -116,9 +118,9 @@ TEST(Audio, MixPlaysStopsLoopsAndPitches) {
 }
 
 TEST(Audio, DummyDriverCallbackMixesAClip) {
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::optional<test::ScopedEnv> driver{std::in_place, "SDL_AUDIODRIVER", "dummy"};
     AudioDevice dev;
-    ::unsetenv("SDL_AUDIODRIVER");
+    driver.reset();
     ASSERT_FALSE(dev.IsNull()) << "the dummy driver should open";
     EXPECT_STREQ(dev.DriverName(), "dummy");
     SoundLibrary lib(dev.SampleRate());
@@ -149,9 +151,9 @@ TEST(Audio, DummyDriverCallbackMixesAClip) {
 }
 
 TEST(Audio, NullDeviceWhenNoDriverOpens) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::optional<test::ScopedEnv> driver{std::in_place, "SDL_AUDIODRIVER", "no-such-driver"};
     AudioDevice dev;
-    ::unsetenv("SDL_AUDIODRIVER");
+    driver.reset();
     EXPECT_TRUE(dev.IsNull());
     EXPECT_STREQ(dev.DriverName(), "");
     auto clip = clips::Click(dev.SampleRate());

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/desktop/DesktopRunner.h"
 #include "platform/desktop/render/Screenshot.h"
+#include "platform/desktop/ui/CanvasMap.h"
 #include "platform/ui/UiBuild.h"
 
 namespace bd {
@@ -53,6 +54,8 @@ TEST(DesktopRunnerTest, StartsToTheGarageAndWritesAScreenshotOfTheWindow) {
 }
 
 // Pushes scripted SDL events at given frames, and records what reaches the game's pointer.
+// Mouse events are written in canvas units and placed on the window as it is when they are
+// pushed, so the test does not depend on the size the display gave the window.
 class EventScript : public Component {
     BD_COMPONENT(EventScript)
   public:
@@ -60,17 +63,34 @@ class EventScript : public Component {
     std::function<void(std::uint64_t frame)> onFrame;
     bool gamePointerDown = false;
     std::set<std::string> keysSeen;
+    glm::ivec2 windowSize{0};
 
     void Update() override {
         if (input().GetMouseButton(0) || input().touchCount() > 0) gamePointerDown = true;
         for (const char* key : {"space", "w"})
             if (input().GetKeyDown(key)) keysSeen.insert(key);
         if (onFrame) onFrame(time().frameCount);
-        for (auto& [frame, e] : events)
-            if (frame == time().frameCount) SDL_PushEvent(&e);
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (window) SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+        for (auto& [frame, e] : events) {
+            if (frame != time().frameCount) continue;
+            SDL_Event placed = e;
+            if (e.type == SDL_MOUSEMOTION) Place(placed.motion.x, placed.motion.y);
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
+                Place(placed.button.x, placed.button.y);
+            SDL_PushEvent(&placed);
+        }
+    }
+
+  private:
+    void Place(Sint32& x, Sint32& y) const {
+        glm::vec2 p = ui::CanvasMap::Fit(windowSize).ToPixels(glm::vec2(x, y));
+        x = static_cast<Sint32>(p.x);
+        y = static_cast<Sint32>(p.y);
     }
 };
 
+// A mouse event at canvas point (x, y).
 SDL_Event Mouse(Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
@@ -88,15 +108,11 @@ SDL_Event Mouse(Uint32 type, int x, int y) {
     return e;
 }
 
-// An 800x600 window shows the 1280x720 canvas at scale 0.625 with 75-pixel bars above and
-// below, so canvas (x, y) is window pixel (0.625 x, 75 + 0.625 y).
-constexpr int kWindowW = 800, kWindowH = 600;
-int PixelX(float canvasX) { return static_cast<int>(canvasX * 0.625f); }
-int PixelY(float canvasY) { return static_cast<int>(75 + canvasY * 0.625f); }
-
 using Scripted = std::vector<std::pair<std::uint64_t, SDL_Event>>;
 
 struct ProbeResult {
+    int status = -1;
+    glm::ivec2 windowSize{0};
     bool gamePointerDown = false;
     std::set<std::string> keysSeen;
 };
@@ -112,12 +128,17 @@ ProbeResult RunProbe(const std::function<Scripted(Scene&, EventScript&)>& build)
         probe->events = build(s, *probe);
     });
     DesktopOptions opt;
-    opt.width = kWindowW;
-    opt.height = kWindowH;
+    opt.width = 800;
+    opt.height = 600;
     opt.frames = 20;
-    EXPECT_EQ(RunDesktop(engine, opt), 0);
-    if (!probe) return {};
-    return {probe->gamePointerDown, probe->keysSeen};
+    ProbeResult r;
+    r.status = RunDesktop(engine, opt);
+    EXPECT_EQ(r.status, 0) << "the probe's window did not run";
+    if (!probe) return r;
+    r.windowSize = probe->windowSize;
+    r.gamePointerDown = probe->gamePointerDown;
+    r.keysSeen = probe->keysSeen;
+    return r;
 }
 
 SDL_Event KeyDown(SDL_Keycode key) {
@@ -148,7 +169,7 @@ class ButtonClickTest : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(ButtonClickTest, PressAndReleaseOnTheButtonRunItsClickOnly) {
     const ClickCase& c = GetParam();
     int clicks = 0;
-    bool gamePointer =
+    ProbeResult r =
         RunProbe([&](Scene& s, EventScript&) {
             // A button in the canvas centre (canvas 540..740 x 320..400), over a panel that covers
             // the left half of the canvas.
@@ -156,13 +177,15 @@ TEST_P(ButtonClickTest, PressAndReleaseOnTheButtonRunItsClickOnly) {
             Button* b = ui::MakeButton(s, "Go", "Go", ui::At(Anchor::Center, 0, 0, 200, 80));
             b->interactable = c.interactable;
             b->AddListener([&clicks] { ++clicks; });
-            int x = PixelX(c.canvasX), y = PixelY(c.canvasY);
+            int x = static_cast<int>(c.canvasX), y = static_cast<int>(c.canvasY);
             return Scripted{{5, Mouse(SDL_MOUSEMOTION, x, y)},
                             {6, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
                             {9, Mouse(SDL_MOUSEBUTTONUP, x, y)}};
-        }).gamePointerDown;
-    EXPECT_EQ(clicks, c.clicks) << c.what;
-    EXPECT_EQ(gamePointer, c.reachesGame) << c.what;
+        });
+    std::string where = std::string(c.what) + " in a window of " + std::to_string(r.windowSize.x) +
+                        "x" + std::to_string(r.windowSize.y);
+    EXPECT_EQ(clicks, c.clicks) << where;
+    EXPECT_EQ(r.gamePointerDown, c.reachesGame) << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,12 +206,11 @@ TEST(DesktopRunnerTest, DraggingASliderRaisesOneChangeForOneNewValue) {
             value = v;
             ++changes;
         });
-        int y = PixelY(360);
         // Down at 6.9, then drags that all round to 7 (one leaves the slider), then release.
-        return Scripted{{5, Mouse(SDL_MOUSEBUTTONDOWN, PixelX(340 + 414), y)},
-                        {6, Mouse(SDL_MOUSEMOTION, PixelX(340 + 425), y)},
-                        {7, Mouse(SDL_MOUSEMOTION, PixelX(340 + 445), y + 40)},
-                        {8, Mouse(SDL_MOUSEBUTTONUP, PixelX(340 + 445), y + 40)}};
+        return Scripted{{5, Mouse(SDL_MOUSEBUTTONDOWN, 340 + 414, 360)},
+                        {6, Mouse(SDL_MOUSEMOTION, 340 + 425, 360)},
+                        {7, Mouse(SDL_MOUSEMOTION, 340 + 445, 424)},
+                        {8, Mouse(SDL_MOUSEBUTTONUP, 340 + 445, 424)}};
     });
     EXPECT_EQ(value, 7.f);
     EXPECT_EQ(changes, 1);
@@ -200,9 +222,8 @@ TEST(DesktopRunnerTest, KeysReachTheGameExceptWhileATextEntryHasThem) {
         InputField* field =
             ui::MakeInputField(s, "Nick", "Nickname", ui::At(Anchor::Center, 0, 0, 400, 60));
         probe.onFrame = [field, &typed](std::uint64_t) { typed = field->text(); };
-        int x = PixelX(640), y = PixelY(360);
-        return Scripted{{3, Mouse(SDL_MOUSEBUTTONDOWN, x, y)},
-                        {3, Mouse(SDL_MOUSEBUTTONUP, x, y)},
+        return Scripted{{3, Mouse(SDL_MOUSEBUTTONDOWN, 640, 360)},
+                        {3, Mouse(SDL_MOUSEBUTTONUP, 640, 360)},
                         {5, KeyDown(SDLK_SPACE)},
                         {5, Typed("ab")},
                         {7, KeyDown(SDLK_RETURN)},
