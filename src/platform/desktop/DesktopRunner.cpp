@@ -339,7 +339,10 @@ class Session {
 };
 
 // SDL falls back to a window-less video driver when there is no display; a window there
-// shows nothing, so it counts as no display unless it was asked for by name.
+// shows nothing, so it counts as no display unless it was asked for by name. On success the
+// video subsystem stays open for the caller to release: closing the display connection
+// between this check and the window would let a display server with no other client reset
+// itself, and refuse the window's connection while it does.
 bool HasDisplay(std::string* error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = SDL_GetError();
@@ -347,8 +350,8 @@ bool HasDisplay(std::string* error) {
     }
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         *error = "no X11 or Wayland display found";
         return false;
     }
@@ -370,6 +373,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     config.fullscreen = options.fullscreen;
     config.vsync = engine.render.vSyncCount;
     auto window = gl::GlWindow::Create(config, &error);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the check's hold; the window keeps its own
     if (!window) {
         std::cerr << "baydrive: no display to open a window on (" << error
                   << "); without one, run headless: build/baydrive --headless --script FILE\n";
