@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
 
@@ -64,6 +65,7 @@ class HostileStore : public ::testing::TestWithParam<Hostile> {};
 TEST_P(HostileStore, EverySceneStartsAndRuns) {
     const Hostile& h = GetParam();
     Engine engine;
+    engine.services().links.launch = false;
     RegisterGameScenes(engine);
     FillStore(engine.store, h.integer, h.number);
     for (int index = 0; index < engine.SceneCount(); ++index) {
@@ -85,6 +87,7 @@ TEST_P(HostileStore, EverySceneStartsAndRuns) {
 TEST_P(HostileStore, EveryButtonOfEverySceneCanBePressed) {
     const Hostile& h = GetParam();
     Engine engine;
+    engine.services().links.launch = false;
     RegisterGameScenes(engine);
     for (int index = 0; index < engine.SceneCount(); ++index) {
         const std::string scene = engine.SceneNameAt(index);
