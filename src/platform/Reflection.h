@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -90,8 +91,11 @@ bool FromValue(const Value& v, T& out) {
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         auto d = ValueToDouble(v);
-        if (d) out = static_cast<T>(*d);
-        return d.has_value();
+        // A finite number beyond the field's range does not fit (and would convert undefined).
+        if (!d || (std::isfinite(*d) && std::fabs(*d) > std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(*d);
+        return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         auto s = ValueToText(v);
         if (s) out = *s;

@@ -1,6 +1,7 @@
 #include "platform/Value.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -21,7 +22,10 @@ std::optional<std::int64_t> ValueToInt(const Value& v) {
     if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
     if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
     if (auto* d = std::get_if<double>(&v)) {
-        if (*d == static_cast<double>(static_cast<std::int64_t>(*d)))
+        // Only whole numbers inside the 64-bit range convert; the range test comes first
+        // because converting anything outside it is undefined.
+        constexpr double kLimit = 9223372036854775808.0;  // 2^63
+        if (*d >= -kLimit && *d < kLimit && std::trunc(*d) == *d)
             return static_cast<std::int64_t>(*d);
         return std::nullopt;
     }

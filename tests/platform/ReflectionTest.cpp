@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/SceneFixture.h"
@@ -57,6 +59,12 @@ TEST(Reflection, FieldsReadAndWriteThroughValues) {
              {"flag", Value(std::string("maybe")), false, "true"},
              {"label", Value(std::string("hello world")), true, "hello world"},
              {"mode", Value(std::string("1")), true, "1"},
+             {"count", Value(7.0), true, "7"},
+             {"count", Value(1e30), false, "7"},
+             {"count", Value(std::numeric_limits<double>::quiet_NaN()), false, "7"},
+             {"count", Value(-std::numeric_limits<double>::infinity()), false, "7"},
+             {"ratio", Value(1e300), false, "2.5"},
+             {"ratio", Value(std::numeric_limits<double>::infinity()), true, "inf"},
          }) {
         const FieldAccess* f = d.FindField(k.field);
         ASSERT_NE(f, nullptr) << k.field;

@@ -163,6 +163,15 @@ void ScriptRunner::RunLine(const std::string& raw) {
     it->second(args, line);
 }
 
+long ScriptRunner::FrameLimitFor(double seconds, const std::string& asWritten) const {
+    if (seconds <= 0) return 2;
+    // A billion frames is over six months of play at 60 frames a second.
+    constexpr double kMostFrames = 1e9;
+    double frames = std::ceil(seconds / (frameTime * engine_.time.timeScale));
+    if (!(frames <= kMostFrames)) Fail(asWritten + " s of game time is too long for one command");
+    return static_cast<long>(frames) + 2;
+}
+
 std::string ScriptRunner::Query(const std::string& line) {
     std::string captured;
     std::string* previous = capture_;
@@ -196,7 +205,7 @@ void ScriptRunner::RegisterBuiltins() {
         if (t < 0) Fail("seconds must not be negative");
         if (e.time.timeScale <= 0 && t > 0) Fail("game time is stopped (time scale 0)");
         double until = e.time.time + t - 1e-9;
-        long limit = static_cast<long>(std::ceil(t / (frameTime * e.time.timeScale))) + 2;
+        long limit = FrameLimitFor(t, a[0]);
         for (long i = 0; e.time.time < until && !e.quitRequested(); ++i) {
             if (i > limit || e.time.timeScale <= 0) Fail("game time stopped before " + a[0] + " s");
             RunFrames(1);
@@ -397,6 +406,7 @@ void ScriptRunner::RegisterBuiltins() {
         auto eq = body.rfind("==");
         if (eq == std::string::npos) Fail("usage: expect <query> == VALUE");
         std::string query = Trim(body.substr(0, eq));
+        if (query.empty()) Fail("usage: expect <query> == VALUE");
         std::string want = Trim(body.substr(eq + 2));
         if (want.size() >= 2 && want.front() == '"' && want.back() == '"')
             want = want.substr(1, want.size() - 2);

@@ -31,6 +31,9 @@ public:
 
     void Print(const std::string& line);
     void RunFrames(long n);
+    // The most frames `seconds` of game time may take at the current frame time and time
+    // scale (with two to spare); fails when that is beyond any run. `seconds` is at least 0.
+    long FrameLimitFor(double seconds, const std::string& asWritten) const;
     Scene& RequireScene();
     double frameTime = 1.0 / 60.0;
 

@@ -147,12 +147,11 @@ void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
         Fail("throttle and steer run from -1 to 1");
     if (seconds < 0) Fail("seconds must not be negative");
     if (engine.time.timeScale <= 0 && seconds > 0) Fail("game time is stopped (time scale 0)");
+    const long limit = runner.FrameLimitFor(seconds, a[2]);
     VehicleController* controller = RequirePlayer(runner).controller();
     if (!controller) Fail("the player car has no VehicleController");
     controller->SetOverride(static_cast<float>(throttle), static_cast<float>(steer), false);
     const double until = engine.time.time + seconds - 1e-9;
-    const long limit =
-        static_cast<long>(std::ceil(seconds / (runner.frameTime * engine.time.timeScale))) + 2;
     for (long i = 0; engine.time.time < until && i <= limit && !engine.quitRequested(); ++i)
         runner.RunFrames(1);
     // The car may be gone (a finish reloaded the scene): only a live one is released.

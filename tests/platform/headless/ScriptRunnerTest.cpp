@@ -98,6 +98,8 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndWhatWasWrong) {
              {"press @Price", "line 2: '@Price' is no button"},
              {"expect get Shop#0.price == 7", "line 2: expected get Shop#0.price == 7, got 100"},
              {"frames -3", "line 2: bad frame count '-3'"},
+             {"seconds 1e30", "line 2: 1e30 s of game time is too long for one command"},
+             {"expect == 7", "line 2: usage: expect <query> == VALUE"},
              {"store set X int 2147483648", "line 2: '2147483648' is no 32-bit integer"},
          }) {
         Engine fresh;
