@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,33 +8,21 @@
 #include "platform/Services.h"
 #include "platform/Reflection.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HostileValues.h"
 
 namespace bd {
 namespace {
 
-// What a script can write into any documented field or pass to any operation: numbers far
-// outside every list and range, and text no scene or key is named.
-struct Hostile {
-    const char* name;
-    std::int64_t integer;
-    double number;
-};
+using test::Hostile;
+using test::kHostile;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-const Hostile kHostile[] = {
-    {"lowest", std::numeric_limits<std::int32_t>::min(), -kInf},
-    {"minus one", -1, -1.0},
-    {"past every list", 25, 1e30},
-    {"highest", std::numeric_limits<std::int32_t>::max(), kInf},
-    {"not a number", 3, std::numeric_limits<double>::quiet_NaN()},
-};
-
+// Besides the numbers, a text no scene, key or file is named.
 const std::string kText = std::string(300, '\x7f') + "/../\n\"%s";
 
 // The hostile value of the same kind as `current`; empty for kinds a script cannot write
 // as a number or a text (flags and references).
 Value HostileLike(const Value& current, const Hostile& h) {
-    if (std::holds_alternative<std::int64_t>(current)) return h.integer;
+    if (std::holds_alternative<std::int64_t>(current)) return std::int64_t{h.integer};
     if (std::holds_alternative<double>(current)) return h.number;
     if (std::holds_alternative<std::string>(current)) return kText;
     return {};
@@ -77,7 +63,7 @@ class SceneUnderFire {
             std::vector<std::string> names = OperationsOf(k);
             if (names.empty() && k >= engine_.activeScene()->components().size()) return;
             for (const std::string& op : names) {
-                for (const Value& arg : {Value(h_.integer), Value(h_.number), Value(kText)}) {
+                for (const Value& arg : {Value(std::int64_t{h_.integer}), Value(h_.number), Value(kText)}) {
                     Component* c = ComponentAt(k);
                     if (!c) break;
                     SCOPED_TRACE(scene_ + ": " + c->gameObject().name + "." + op);
@@ -143,13 +129,7 @@ TEST_P(HostileFields, EverySceneSurvivesThemAndEveryOperation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HostileFields, ::testing::ValuesIn(kHostile),
-                         [](const ::testing::TestParamInfo<Hostile>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, HostileFields, ::testing::ValuesIn(kHostile), test::HostileName);
 
 }  // namespace
 }  // namespace bd

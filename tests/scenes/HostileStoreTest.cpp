@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "platform/Services.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
+#include "scenes/HostileValues.h"
 
 namespace bd {
 namespace {
@@ -30,11 +29,11 @@ std::vector<std::string> IntegerKeys() {
     return keys;
 }
 
-void FillStore(ProgressStore& store, std::int32_t integer, float number) {
+void FillStore(ProgressStore& store, std::int32_t integer, double number) {
     for (const std::string& key : IntegerKeys()) store.WriteInt(key, integer);
     for (int i = 0; i < 24; ++i) {
-        store.WriteFloat("Minutes" + std::to_string(i), number);
-        store.WriteFloat("Seconds" + std::to_string(i), number);
+        store.WriteFloat("Minutes" + std::to_string(i), static_cast<float>(number));
+        store.WriteFloat("Seconds" + std::to_string(i), static_cast<float>(number));
     }
     store.WriteText("Nickname", std::string(4096, '\x7f') + "\n\t\"%s");
 }
@@ -43,20 +42,8 @@ void RunFrames(Engine& engine, int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60.0);
 }
 
-struct Hostile {
-    const char* name;
-    std::int32_t integer;
-    float number;
-};
-
-constexpr float kInf = std::numeric_limits<float>::infinity();
-const Hostile kHostile[] = {
-    {"lowest", std::numeric_limits<std::int32_t>::min(), -kInf},
-    {"minus one", -1, -1.f},
-    {"past every list", 25, 1e30f},
-    {"highest", std::numeric_limits<std::int32_t>::max(), kInf},
-    {"not a number", 3, std::numeric_limits<float>::quiet_NaN()},
-};
+using test::Hostile;
+using test::kHostile;
 
 class HostileStore : public ::testing::TestWithParam<Hostile> {};
 
@@ -107,13 +94,7 @@ TEST_P(HostileStore, EveryButtonOfEverySceneCanBePressed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, HostileStore, ::testing::ValuesIn(kHostile),
-                         [](const ::testing::TestParamInfo<Hostile>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, HostileStore, ::testing::ValuesIn(kHostile), test::HostileName);
 
 }  // namespace
 }  // namespace bd
