@@ -2,12 +2,24 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/render/Camera.h"
 
 namespace bd {
+namespace {
 
-// The game always runs full screen on the device, so only the size changes.
+constexpr float kWideAspect = 16.0f / 9.0f;
+
+}  // namespace
+
+// The request goes to the front-end through the display settings; the screen size is set too,
+// so a run without a window lays out its widgets at the chosen size straight away.
 void PauseDayCarParking::SetResolution(int width, int height) {
-    engine().screenSize = {width, height};
+    Engine& e = engine();
+    e.render.resolutionWidth = width;
+    e.render.resolutionHeight = height;
+    e.render.fullScreen = true;
+    e.screenSize = {width, height};
 }
 
 void PauseDayCarParking::Awake() { SetResolution(1280, 720); }
@@ -20,9 +32,12 @@ void PauseDayCarParking::DeActivatePause() {
     if (PauseMenu) PauseMenu->SetActive(false);
 }
 
-// The 4:3 size would also pin every camera to 16:9; the scenes carry no camera component to
-// adjust, so the size is all it changes.
-void PauseDayCarParking::Change640480() { SetResolution(640, 480); }
+// The 4:3 screen keeps the wide picture: every camera of the scene is pinned to 16:9.
+void PauseDayCarParking::Change640480() {
+    SetResolution(640, 480);
+    for (Camera* camera : scene().FindObjectsOfType<Camera>(true)) camera->aspect = kWideAspect;
+}
+
 void PauseDayCarParking::Change800480() { SetResolution(800, 480); }
 void PauseDayCarParking::Change1280720() { SetResolution(1280, 720); }
 void PauseDayCarParking::Change19201080() { SetResolution(1920, 1080); }

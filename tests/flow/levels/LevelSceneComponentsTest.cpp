@@ -6,6 +6,7 @@
 #include "flow/levels/ParkourLevelLoader.h"
 #include "flow/levels/PauseDayCarParking.h"
 #include "flow/levels/SceneProbe.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "support/SceneFixture.h"
 
@@ -47,22 +48,42 @@ TEST(PauseDayCarParkingTest, StartsAt1280x720AndSwitchesSizes) {
     test::SceneFixture fx;
     fx.engine.screenSize = {800, 600};
     PauseDayCarParking* p = nullptr;
+    Camera* shown = nullptr;
+    Camera* hidden = nullptr;
     fx.Load([&](Scene& s) {
         p = s.CreateObject("Pause")->AddComponent<PauseDayCarParking>();
         p->PauseMenu = s.CreateObject("Panel");
         p->PauseMenu->SetActive(false);
+        shown = s.CreateObject("MainCamera")->AddComponent<Camera>();
+        GameObject* off = s.CreateObject("MirrorCamera");
+        hidden = off->AddComponent<Camera>();
+        off->SetActive(false);
     });
-    EXPECT_EQ(fx.engine.screenSize, glm::ivec2(1280, 720));
+    // Each size is asked of the display full screen; the picture width follows the viewport
+    // until the 4:3 size pins every camera, shown or not, to 16:9.
+    auto expectSize = [&](glm::ivec2 size) {
+        EXPECT_EQ(fx.engine.screenSize, size);
+        EXPECT_EQ(fx.engine.render.resolutionWidth, size.x);
+        EXPECT_EQ(fx.engine.render.resolutionHeight, size.y);
+        EXPECT_TRUE(fx.engine.render.fullScreen);
+    };
+    expectSize({1280, 720});
+    EXPECT_EQ(shown->aspect, 0.0f);
     struct Case {
         void (PauseDayCarParking::*op)();
         glm::ivec2 size;
+        float aspect;
     };
-    for (Case tc : {Case{&PauseDayCarParking::Change640480, {640, 480}},
-                    Case{&PauseDayCarParking::Change800480, {800, 480}},
-                    Case{&PauseDayCarParking::Change19201080, {1920, 1080}},
-                    Case{&PauseDayCarParking::Change1280720, {1280, 720}}}) {
+    constexpr float kWide = 1.7777778f;
+    for (Case tc : {Case{&PauseDayCarParking::Change800480, {800, 480}, 0.0f},
+                    Case{&PauseDayCarParking::Change640480, {640, 480}, kWide},
+                    Case{&PauseDayCarParking::Change19201080, {1920, 1080}, kWide},
+                    Case{&PauseDayCarParking::Change1280720, {1280, 720}, kWide}}) {
+        fx.engine.render.fullScreen = false;
         (p->*tc.op)();
-        EXPECT_EQ(fx.engine.screenSize, tc.size);
+        expectSize(tc.size);
+        EXPECT_FLOAT_EQ(shown->aspect, tc.aspect);
+        EXPECT_FLOAT_EQ(hidden->aspect, tc.aspect);
     }
     // Its own panel buttons leave game time running.
     p->ActivatePause();
