@@ -10,6 +10,7 @@
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/PlayerVehicle.h"
+#include "platform/vehicle/VehicleController.h"
 #include "progress/MoneyCounter.h"
 
 namespace bd {

@@ -11,6 +11,7 @@ namespace bd {
 class GameObject;
 class MoneyCounter;
 class Text;
+class VehicleController;
 
 // The garage's car chooser: shows one car at a time on its stand, steps through cars 0 to 8,
 // sells the shown car for money and leaves the garage with it as the chosen car ("CarID").
@@ -20,7 +21,7 @@ class VehicleSelect : public Component {
     static constexpr std::int32_t kLastCar = 8;  // the last car the arrows reach
 
     GameObject* HomePanel = nullptr;
-    std::vector<GameObject*> cars;
+    std::vector<VehicleController*> cars;  // the vehicle package's car controllers
     GameObject* point = nullptr;
     std::vector<std::int32_t> Values;  // money price by car number
     std::vector<std::int32_t> ValuesAds;
