@@ -153,6 +153,26 @@ TEST(VehicleSelect, AnArrowCannotBePressedUntilTheSecondIsOver) {
     EXPECT_TRUE(g.Shown("PrevArrow"));
 }
 
+TEST(VehicleSelect, CountdownShowsBothArrowsAfterItsWholeSeconds) {
+    for (int seconds : {0, 1, 3}) {
+        SCOPED_TRACE(seconds);
+        GameRun g;
+        g.store().WriteInt("CarID", 4);
+        g.Load("Garage");
+        auto& select = g.Get<VehicleSelect>();
+        select.DeActivateArrows();
+        test::CallOp(select, "Countdown", Value(static_cast<std::int64_t>(seconds)));
+        if (seconds > 0) {
+            g.Seconds(seconds - 0.1);
+            EXPECT_FALSE(g.Shown("NextArrow"));
+            EXPECT_FALSE(g.Shown("PrevArrow"));
+        }
+        g.Seconds(0.2);
+        EXPECT_TRUE(g.Shown("NextArrow"));
+        EXPECT_TRUE(g.Shown("PrevArrow"));
+    }
+}
+
 TEST(VehicleSelect, BuyingNeedsAtLeastThePrice) {
     struct Case {
         int car;
