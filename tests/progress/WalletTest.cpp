@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/SoundSource.h"
 #include "platform/ui/Text.h"
 #include "progress/MoneyCounter.h"
 #include "progress/T_Cups.h"
@@ -25,8 +28,11 @@ struct MoneyScene {
         fx.Load([this](Scene& s) {
             GameObject* o = s.CreateObject("Money");
             wallet = o->AddComponent<MoneyCounter>();
+            o->AddComponent<SoundSource>();
             text = s.CreateObject("MoneyText")->AddComponent<Text>();
             wallet->moneyText = text;
+            wallet->offerWindow = s.CreateObject("OfferWindow");
+            wallet->offerWindow->SetActive(false);
         });
     }
 };
@@ -39,7 +45,11 @@ struct CupsScene {
     explicit CupsScene(std::int32_t stored) {
         fx.engine.store.WriteInt("Cups", stored);
         fx.Load([this](Scene& s) {
-            wallet = s.CreateObject("Cups")->AddComponent<T_Cups>();
+            GameObject* o = s.CreateObject("Cups");
+            wallet = o->AddComponent<T_Cups>();
+            o->AddComponent<SoundSource>();
+            wallet->showOfferWindow = s.CreateObject("OfferWindow");
+            wallet->showOfferWindow->SetActive(false);
             for (Text*& t : texts) t = s.CreateObject("CupsText")->AddComponent<Text>();
             wallet->totalCupsText = texts[0];
             wallet->totalCupsTextLevelChoose = texts[1];
@@ -140,6 +150,38 @@ TEST(T_Cups, AddsSaturateAtTheLimitsOfThe32BitRange) {
         cups.wallet->SetCups(c.change);
         EXPECT_EQ(cups.wallet->totalCups, c.result);
         EXPECT_EQ(cups.fx.engine.store.ReadInt("Cups"), c.result);
+    }
+}
+
+// Both wallets play the buy clip for id 0 and the error clip for any other id, on the sound
+// source of their own object, and show their own offer window.
+template <typename Wallet>
+void ExpectClipsAndOffer(Wallet& w, GameObject* offer) {
+    ASSERT_NE(w.audioSource, nullptr) << "found on the wallet's object at scene start";
+    EXPECT_EQ(&w.audioSource->gameObject(), &w.gameObject());
+    w.buyClip = "coin";
+    w.errorClip = "buzz";
+    const std::pair<int, const char*> cases[] = {
+        {0, "coin"}, {1, "buzz"}, {-1, "buzz"}, {7, "buzz"}};
+    for (const auto& [id, clip] : cases) {
+        w.PlayAudio(id);
+        EXPECT_EQ(w.audioSource->TakeOneShots(), std::vector<std::string>{clip}) << id;
+    }
+    EXPECT_FALSE(offer->activeSelf());
+    w.ShowOffer();
+    EXPECT_TRUE(offer->activeSelf());
+}
+
+TEST(Wallets, PlayTheBuyOrErrorClipOnceAndShowTheirOfferWindow) {
+    {
+        SCOPED_TRACE("MoneyCounter");
+        MoneyScene m(0);
+        ExpectClipsAndOffer(*m.wallet, m.wallet->offerWindow);
+    }
+    {
+        SCOPED_TRACE("T_Cups");
+        CupsScene cups(0);
+        ExpectClipsAndOffer(*cups.wallet, cups.wallet->showOfferWindow);
     }
 }
 
