@@ -1,5 +1,7 @@
 #include "platform/desktop/audio/AudioDevice.h"
 
+#include <alsa/asoundlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,8 +9,16 @@
 #include "platform/desktop/audio/SoundClip.h"
 
 namespace bd {
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
 
 AudioDevice::AudioDevice(AudioConfig config) : sampleRate_(config.sampleRate) {
+    // Without a sound card the ALSA library writes a screenful of its own errors while SDL
+    // looks for an output; the game says the one thing that matters itself.
+    snd_lib_error_set_handler(&IgnoreAlsaMessage);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // null device
     sdlInit_ = true;
     SDL_AudioSpec want{};
