@@ -45,6 +45,17 @@ void BuildDayCarParkingScene(Scene& s) {
     }
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
 
+    // The offer comes before the pause menu so that the menu, once shown, lies over it.
+    GameObject* offer = &ui::MakePanel(s, "Offer2000", ui::At(Anchor::Bottom, 0, -90, 520, 120),
+                                       {0.10f, 0.25f, 0.12f, 0.95f})
+                             ->gameObject();
+    ui::MakeText(s, "Offer2000Text", "Finish levels to earn 2,000 $",
+                 ui::At(Anchor::Bottom, -40, -90, 420, 40), offer);
+    auto* screen = s.CreateObject("LoadingScreen")->AddComponent<LoadingScreenCounters>();
+    screen->Offer2000 = offer;
+    ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Bottom, 220, -90, 56, 56), offer)
+        ->AddListener([screen] { screen->CloseOffer2000(); });
+
     PauseMenu* menu = BuildPauseMenu(s);
     GameObject* panel = &menu->gameObject();
     LevelSelect* list =
@@ -57,16 +68,6 @@ void BuildDayCarParkingScene(Scene& s) {
     ResolutionButton(s, "Res1280x720", "1280x720", 90, panel, [pause] { pause->Change1280720(); });
     ResolutionButton(s, "Res1920x1080", "1920x1080", 270, panel,
                      [pause] { pause->Change19201080(); });
-
-    GameObject* offer = &ui::MakePanel(s, "Offer2000", ui::At(Anchor::Bottom, 0, -90, 520, 120),
-                                       {0.10f, 0.25f, 0.12f, 0.95f})
-                             ->gameObject();
-    ui::MakeText(s, "Offer2000Text", "Finish levels to earn 2,000 $",
-                 ui::At(Anchor::Bottom, -40, -90, 420, 40), offer);
-    auto* screen = s.CreateObject("LoadingScreen")->AddComponent<LoadingScreenCounters>();
-    screen->Offer2000 = offer;
-    ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Bottom, 220, -90, 56, 56), offer)
-        ->AddListener([screen] { screen->CloseOffer2000(); });
 
     list->loading = BuildLoadingOverlay(s);
 }
