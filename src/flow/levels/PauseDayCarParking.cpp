@@ -22,7 +22,10 @@ void PauseDayCarParking::SetResolution(int width, int height) {
     e.screenSize = {width, height};
 }
 
-void PauseDayCarParking::Awake() { SetResolution(1280, 720); }
+// A level starts on the game's 1280x720 screen, but the window the player chose stays as it is:
+// the desktop scales that screen into it. Only a size picked from the pause menu asks the
+// display for a new resolution, full screen.
+void PauseDayCarParking::Awake() { engine().screenSize = {1280, 720}; }
 
 void PauseDayCarParking::ActivatePause() {
     if (PauseMenu) PauseMenu->SetActive(true);

@@ -67,7 +67,10 @@ TEST(PauseDayCarParkingTest, StartsAt1280x720AndSwitchesSizes) {
         EXPECT_EQ(fx.engine.render.resolutionHeight, size.y);
         EXPECT_TRUE(fx.engine.render.fullScreen);
     };
-    expectSize({1280, 720});
+    // The start lays the level out at 1280x720 and leaves the player's window mode alone.
+    EXPECT_EQ(fx.engine.screenSize, glm::ivec2(1280, 720));
+    EXPECT_FALSE(fx.engine.render.fullScreen);
+    EXPECT_EQ(fx.engine.render.resolutionWidth, 0);
     EXPECT_EQ(shown->aspect, 0.0f);
     struct Case {
         void (PauseDayCarParking::*op)();
