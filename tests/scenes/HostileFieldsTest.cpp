@@ -15,31 +15,8 @@ namespace {
 
 using test::Hostile;
 using test::kHostile;
-
-// Besides the numbers, a text no scene, key or file is named.
-const std::string kText = std::string(300, '\x7f') + "/../\n\"%s";
-
-// The hostile value of the same kind as `current`; empty for kinds a script cannot write
-// as a number or a text (flags and references).
-Value HostileLike(const Value& current, const Hostile& h) {
-    if (std::holds_alternative<std::int64_t>(current)) return std::int64_t{h.integer};
-    if (std::holds_alternative<double>(current)) return h.number;
-    if (std::holds_alternative<std::string>(current)) return kText;
-    return {};
-}
-
-void WriteHostileFields(Component& c, const Hostile& h) {
-    Describer d;
-    c.Describe(d);
-    for (const auto& [name, field] : d.Fields()) {
-        if (field.size) {
-            for (std::size_t i = 0; i < field.size(); ++i)
-                if (Value v = HostileLike(field.at(i), h); v.index() != 0) field.setAt(i, v);
-        } else if (Value v = HostileLike(field.get(), h); v.index() != 0) {
-            field.set(v);
-        }
-    }
-}
+using test::kHostileText;
+using test::WriteHostileFields;
 
 // Runs every operation of the scene's component `k` (from the first), one at a time, with the
 // hostile argument of each kind; an operation that switches scenes gets the scene back fresh.
@@ -63,7 +40,7 @@ class SceneUnderFire {
             std::vector<std::string> names = OperationsOf(k);
             if (names.empty() && k >= engine_.activeScene()->components().size()) return;
             for (const std::string& op : names) {
-                for (const Value& arg : {Value(std::int64_t{h_.integer}), Value(h_.number), Value(kText)}) {
+                for (const Value& arg : {Value(std::int64_t{h_.integer}), Value(h_.number), Value(kHostileText)}) {
                     Component* c = ComponentAt(k);
                     if (!c) break;
                     SCOPED_TRACE(scene_ + ": " + c->gameObject().name + "." + op);

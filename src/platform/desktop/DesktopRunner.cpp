@@ -71,16 +71,19 @@ class Session {
         applied_ = engine_.render;
         window_.SetVSync(applied_.vSyncCount);
         engine_.onDraw = [this] { Draw(); };
-        engine_.onSceneActivated = [this](Scene&) {
+        // The window's caches go with each scene; whoever listened before keeps hearing of it.
+        previousOnActivated_ = engine_.onSceneActivated;
+        engine_.onSceneActivated = [this](Scene& scene) {
             sceneDraw_.Forget();
             widgets_.Forget();
             pictures_.Forget();
             sceneAudio_.Forget();
+            if (previousOnActivated_) previousOnActivated_(scene);
         };
     }
     ~Session() {
         engine_.onDraw = nullptr;
-        engine_.onSceneActivated = nullptr;
+        engine_.onSceneActivated = previousOnActivated_;
     }
 
     int Run() {
@@ -331,6 +334,7 @@ class Session {
     FrameStats stats_;
     glm::vec2 pointerCanvas_{-1.f};
     bool mouseOwnsWidgets_ = false;
+    std::function<void(Scene&)> previousOnActivated_;
     std::optional<SDL_FingerID> widgetFinger_;
     bool running_ = true;
     bool drew_ = false;

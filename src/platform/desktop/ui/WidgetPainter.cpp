@@ -54,6 +54,12 @@ struct Box {
     ImVec2 min, max;
     float w() const { return max.x - min.x; }
     float h() const { return max.y - min.y; }
+    // Rectangles come from game fields; one with a NaN or infinite edge has no place to draw
+    // (and would send the draw list's rounding arithmetic out of its tables).
+    bool Finite() const {
+        return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) &&
+               std::isfinite(max.y);
+    }
 };
 
 class Painter {
@@ -83,12 +89,14 @@ class Painter {
     void Text(ImDrawList* l, const Box& b, float fontSize, glm::vec4 colour, std::string_view s,
               TextAlign align = TextAlign::Center) const {
         float px = Px(fontSize);
+        if (!(px > 0.f) || !std::isfinite(px)) return;  // no size, no letters
         DrawTextBox(l, fonts_.For(px), px, b.min, b.max, Col(colour), s, align);
     }
 
     void Draw(const Widget& w, const WidgetInput& input, const Scene& scene, bool hovered) const {
         ImDrawList* l = f_.back;
         Box b = Pixels(Resolve(w.rect));
+        if (!b.Finite()) return;
         bool held = input.Held(scene) == &w;
         if (auto* t = dynamic_cast<const bd::Text*>(&w)) {
             Text(l, b, t->fontSize, t->color, t->text, t->align);
@@ -189,6 +197,7 @@ class Painter {
     void OptionList(const Dropdown& d, glm::vec2 pointer) const {
         ImDrawList* l = f_.front;
         Box list = Pixels(OptionListBox(d));
+        if (!list.Finite()) return;
         l->AddRectFilled(list.min, list.max, Col(kField), Round(list));
         int hoveredRow = OptionAt(d, pointer);
         float rowH = list.h() / static_cast<float>(std::max<std::size_t>(d.options.size(), 1));
@@ -224,6 +233,7 @@ void WidgetPainter::PaintLabels(const Gui& gui, const Frame& f) const {
     Painter p(fonts_, f);
     for (const GuiLabel& label : gui.Labels()) {
         Box b = p.Pixels({label.x, label.y, label.w, label.h});
+        if (!b.Finite()) continue;
         bool sized = label.fontSize > 0;  // false for NaN too
         float px = std::clamp(sized ? p.Px(label.fontSize) : b.h() * 0.8f, 8.f, 200.f);
         ImFont* font = fonts_.For(px);
