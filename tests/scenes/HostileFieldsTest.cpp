@@ -97,7 +97,7 @@ TEST_P(HostileFields, EverySceneSurvivesThemAndEveryOperation) {
     Engine engine;
     engine.services().links.launch = false;
     RegisterGameScenes(engine);
-    for (int index = 1; index < engine.SceneCount(); ++index) {
+    for (int index = 0; index < engine.SceneCount(); ++index) {
         SceneUnderFire fire(engine, engine.SceneNameAt(index), GetParam());
         fire.Start();
         ASSERT_FALSE(HasFatalFailure());
