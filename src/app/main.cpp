@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <regex>
@@ -23,12 +25,20 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "Automation script to run headless ('-' for stdin)");
     app.add_option("--data-dir", dataDir, "Folder for saves and settings (default: XDG data folder)");
     app.add_option("--dt", dt, "Fixed frame time of the headless runner in seconds")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check([](const std::string& s) {
+            // A range check alone lets "nan" through: every comparison with it is false.
+            char* end = nullptr;
+            double v = std::strtod(s.c_str(), &end);
+            return end != s.c_str() && *end == '\0' && std::isfinite(v) && v >= 0.0001 && v <= 1.0
+                       ? std::string()
+                       : std::string("expected seconds from 0.0001 to 1");
+        });
     app.add_flag("--verbose", verbose, "Write engine log lines to stderr");
     app.add_option("--window", window, "Window size WxH")->check([](const std::string& s) {
-        return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}"))
-                   ? std::string()
-                   : std::string("expected WxH, e.g. 1280x720");
+        std::smatch m;
+        bool fits = std::regex_match(s, m, std::regex("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})")) &&
+                    std::stoi(m[1]) <= 16384 && std::stoi(m[2]) <= 16384;
+        return fits ? std::string() : std::string("expected WxH up to 16384x16384, e.g. 1280x720");
     });
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_option("--screenshot", screenshot, "Write a PNG of frame N (see --frames) and quit");

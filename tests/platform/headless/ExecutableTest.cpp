@@ -21,14 +21,14 @@ struct Outcome {
 };
 
 // Runs the built game headless on a fresh data folder with the given script on stdin.
-// The script text and paths are ours, fixed in this file.
-Outcome RunGame(const std::string& script, const fs::path& data) {
+// The script text, options and paths are ours, fixed in this file.
+Outcome RunGame(const std::string& script, const fs::path& data, const std::string& options = "") {
     const char* exe = std::getenv("BAYDRIVE_TEST_EXE");
     if (!exe) return {-1, "BAYDRIVE_TEST_EXE is not set"};
     fs::path scriptFile = data / "script.bds";
     std::ofstream(scriptFile) << script;
     std::string cmd = std::string("'") + exe + "' --headless --data-dir '" + data.string() +
-                      "' --script - < '" + scriptFile.string() + "' 2>&1";
+                      "' " + options + " --script - < '" + scriptFile.string() + "' 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     Outcome o{-1, {}};
     std::array<char, 4096> buf{};
@@ -52,6 +52,24 @@ struct ExecutableFixture : ::testing::Test {
     }
     void TearDown() override { fs::remove_all(data); }
 };
+
+TEST_F(ExecutableFixture, OptionsOutOfTheirRangeAreRefusedWithTheRule) {
+    for (const char* options : {"--dt nan", "--dt inf", "--dt 0", "--dt 2", "--dt 0.5s"}) {
+        Outcome o = RunGame("scene\n", data, options);
+        EXPECT_NE(o.status, 0) << options;
+        EXPECT_NE(o.out.find("--dt: expected seconds from 0.0001 to 1"), std::string::npos)
+            << options << ": " << o.out;
+    }
+    for (const char* options : {"--window 99999x99999", "--window 0x0", "--window 640x"}) {
+        Outcome o = RunGame("scene\n", data, options);
+        EXPECT_NE(o.status, 0) << options;
+        EXPECT_NE(o.out.find("--window: expected WxH up to 16384x16384"), std::string::npos)
+            << options << ": " << o.out;
+    }
+    Outcome ok = RunGame("load Garage\nscene\n", data, "--dt 0.02 --window 16384x100");
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    EXPECT_NE(ok.out.find("Garage\n"), std::string::npos) << ok.out;
+}
 
 TEST_F(ExecutableFixture, FailingScriptExitsOneAndNamesTheLine) {
     Outcome o = RunGame("scene\nload Nowhere\nscene\n", data);
