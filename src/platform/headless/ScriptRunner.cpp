@@ -1,6 +1,5 @@
 #include "platform/headless/ScriptRunner.h"
 
-#include <charconv>
 #include <chrono>
 #include <thread>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/headless/ScriptTarget.h"
+#include "platform/headless/ScriptWords.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -21,26 +21,12 @@
 namespace bd {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+using script::Fail;
+using script::ParseCount;
+using script::ParseNumber;
 
 void NeedArgs(const ScriptRunner::Args& a, std::size_t n, const char* usage) {
     if (a.size() < n) Fail(std::string("usage: ") + usage);
-}
-
-double ParseNumber(const std::string& s, const char* what) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-        Fail(std::string("bad ") + what + " '" + s + "'");
-    return v;
-}
-
-long ParseCount(const std::string& s, const char* what) {
-    long v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || v < 0)
-        Fail(std::string("bad ") + what + " '" + s + "'");
-    return v;
 }
 
 std::string Trim(const std::string& s) {

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/headless/ScriptWords.h"
+
 namespace bd {
 namespace {
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+using script::Fail;
 
 std::size_t ParseIndex(const std::string& s, const std::string& whole) {
     std::size_t out = 0;

@@ -1,7 +1,6 @@
 #include "platform/headless/VehicleCommands.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptTarget.h"
+#include "platform/headless/ScriptWords.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -28,15 +28,7 @@ constexpr float kHitSpeedKmh = 10.f;  // how fast `hit` drives the car into its 
 constexpr float kApproachGap = 0.5f;  // m between car and target when `hit` starts
 constexpr float kLeaveMargin = 1.5f;  // m between car and target after `leave`
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
-
-double Number(const std::string& s, const char* what) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v))
-        Fail(std::string("bad ") + what + " '" + s + "'");
-    return v;
-}
+using script::Fail;
 
 PlayerVehicle& RequirePlayer(ScriptRunner& runner) {
     Scene& scene = runner.RequireScene();
@@ -122,9 +114,9 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
             runner.Print(FormatShortest(p.speedKmh()));
         } else if (a[1] == "above") {
             if (a.size() < 3) Fail("usage: player speed above KMH");
-            runner.Print(p.speedKmh() > Number(a[2], "speed") ? "true" : "false");
+            runner.Print(p.speedKmh() > script::ParseNumber(a[2], "speed") ? "true" : "false");
         } else {
-            p.SetSpeedKmh(static_cast<float>(Number(a[1], "speed")));
+            p.SetSpeedKmh(static_cast<float>(script::ParseNumber(a[1], "speed")));
         }
     } else if (what == "position") {
         glm::vec3 pos = p.position();
@@ -141,8 +133,9 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
 
 void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
     if (a.size() < 3) Fail("usage: drive THROTTLE STEER SECONDS");
-    const double throttle = Number(a[0], "throttle"), steer = Number(a[1], "steer");
-    const double seconds = Number(a[2], "seconds");
+    const double throttle = script::ParseNumber(a[0], "throttle"),
+                 steer = script::ParseNumber(a[1], "steer");
+    const double seconds = script::ParseNumber(a[2], "seconds");
     if (std::fabs(throttle) > 1 || std::fabs(steer) > 1)
         Fail("throttle and steer run from -1 to 1");
     if (seconds < 0) Fail("seconds must not be negative");
