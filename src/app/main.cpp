@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Baydrive: a car game of garages, parking, stunts and a free-roam city."};
     bool headless = false, verbose = false, fullscreen = false, stats = false;
-    std::string script, dataDir, window = "1280x720", screenshot;
+    std::string script, dataDir, window = "1280x720", screenshot, scene;
     double dt = 1.0 / 60.0;
     long frames = 0;
     app.add_flag("--headless", headless, "Run without a window (scripts, tests, benchmarks)");
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Frame for --screenshot, or frames to run before quitting")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--stats", stats, "Print median and worst frame time at quit");
+    app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene");
     CLI11_PARSE(app, argc, argv);
 
     std::optional<std::filesystem::path> cliDir;
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     engine.log.verbose = verbose;
     bd::RegisterGameScenes(engine);
 
+    if (!scene.empty() && engine.BuildIndexOf(scene) < 0) {
+        std::cerr << "--scene: no scene is called '" << scene << "'\n";
+        return 1;
+    }
     if (!script.empty()) headless = true;
 #ifdef BAYDRIVE_HAS_DESKTOP
     if (!headless) {
@@ -62,6 +67,7 @@ int main(int argc, char** argv) {
         opt.screenshot = screenshot;
         opt.frames = frames;
         opt.stats = stats;
+        opt.scene = scene;
         return bd::RunDesktop(engine, opt);
     }
 #else

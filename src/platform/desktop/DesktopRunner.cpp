@@ -89,7 +89,10 @@ class Session {
     int Run() {
         int status = 0;
         bool shot = false;
-        engine_.LoadScene(0);
+        if (options_.scene.empty())
+            engine_.LoadScene(0);
+        else
+            engine_.LoadScene(options_.scene);
         auto last = Clock::now();
         for (long frame = 1; running_ && !engine_.quitRequested(); ++frame) {
             auto start = Clock::now();

@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string screenshot;  // PNG of frame `frames` (0: the first drawn), then quit
     long frames = 0;         // quit after this many frames (0 = run until closed)
     bool stats = false;      // print median and worst frame time at quit
+    std::string scene;       // scene to start in (empty: the start-up scene)
 };
 
 // Runs the game in a window from its first scene until the window closes or the game quits.
