@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "content/CarBodies.h"
@@ -104,11 +105,15 @@ GameObject* BuildCar(Scene& scene, int number) {
 
 }  // namespace
 
-void RegisterCarTemplates(Engine& engine) {
+void RegisterCarTemplates(Engine& engine, std::vector<CarPart> parts) {
     static_assert(kCarTemplateCount == kCatalogCarCount);
+    auto shared = std::make_shared<const std::vector<CarPart>>(std::move(parts));
     for (int n = 0; n < kCarTemplateCount; ++n)
-        engine.RegisterTemplate(std::to_string(n) + "_Car",
-                                [n](Scene& scene) { return BuildCar(scene, n); });
+        engine.RegisterTemplate(std::to_string(n) + "_Car", [n, shared](Scene& scene) {
+            GameObject* car = BuildCar(scene, n);
+            for (const CarPart& part : *shared) part(scene, *car, n);
+            return car;
+        });
 }
 
 }  // namespace bd

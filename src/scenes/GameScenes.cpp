@@ -5,8 +5,10 @@
 
 namespace bd {
 
+std::vector<CarPart> GameCarParts() { return {}; }
+
 void RegisterGameScenes(Engine& engine) {
-    RegisterCarTemplates(engine);
+    RegisterCarTemplates(engine, GameCarParts());
     engine.RegisterScene("Startup", BuildStartupScene);
     engine.RegisterScene("Garage", BuildGarageScene);
     engine.RegisterScene("Levels", BuildLevelsScene);
