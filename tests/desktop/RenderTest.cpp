@@ -9,7 +9,7 @@
 
 #include "content/CarBodies.h"
 #include "platform/desktop/render/GlWindow.h"
-#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/desktop/render/RenderBench.h"
@@ -112,9 +112,9 @@ protected:
     std::unique_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
     Mesh ground, box, ramp, body, glass, tyre, rim;
-    Material groundMat, red, dark;
+    SurfaceMaterial groundMat, red, dark;
     std::vector<DrawItem> items;
-    Camera camera;
+    ViewCamera camera;
     int shot = 0;
 };
 
@@ -190,7 +190,7 @@ TEST_F(RenderTest, MultisamplingAndColourGrading) {
 
 TEST_F(RenderTest, TexturesRewrittenEachFrameAndSizeLimit) {
     Texture tex(128, 128, {255, 0, 0, 255}, TextureOptions{false, false, false});
-    Material screen;
+    SurfaceMaterial screen;
     screen.texture = &tex;
     items.push_back({&box, &screen, glm::translate(glm::mat4(1.0f), {0.0f, 3.5f, 2.0f}), true, true});
     Image a = Frame();
@@ -259,7 +259,7 @@ TEST_F(RenderTest, TrailsAndParticlesDraw) {
 }
 
 TEST_F(RenderTest, TwoCamerasSplitTheWindow) {
-    Camera left = camera, right = camera;
+    ViewCamera left = camera, right = camera;
     left.viewport = {0.0f, 0.0f, 0.5f, 1.0f};
     right.viewport = {0.5f, 0.0f, 0.5f, 1.0f};
     right.colorGrading = true;
@@ -275,7 +275,7 @@ TEST_F(RenderTest, TwoCamerasSplitTheWindow) {
     window->Swap();
     EXPECT_FALSE(Flat(px));
     // A camera's own aspect ratio overrides its viewport's.
-    Camera wide = camera;
+    ViewCamera wide = camera;
     wide.aspect = 2.0f;
     glm::mat4 p = renderer->Projection(wide);
     glm::mat4 q = renderer->Projection(camera);
@@ -325,7 +325,7 @@ TEST_F(RenderTest, RimStylesAndCarsCloseUp) {
     std::vector<Mesh> meshes;
     std::vector<DrawItem> close;
     meshes.reserve(64);
-    Material alloy;
+    SurfaceMaterial alloy;
     alloy.baseColor = {0.8f, 0.8f, 0.85f, 1.0f};
     alloy.metallic = 1.0f;
     alloy.smoothness = 0.7f;

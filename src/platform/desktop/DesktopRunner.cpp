@@ -55,9 +55,9 @@ class FrameStats {
 };
 
 // One run of the game in a window: the SDL event pump, the engine's frames, drawing, sound.
-class Session {
+class WindowedGame {
   public:
-    Session(Engine& engine, const DesktopOptions& options, gl::GlWindow& window)
+    WindowedGame(Engine& engine, const DesktopOptions& options, gl::GlWindow& window)
         : engine_(engine),
           options_(options),
           window_(window),
@@ -81,7 +81,7 @@ class Session {
             if (previousOnActivated_) previousOnActivated_(scene);
         };
     }
-    ~Session() {
+    ~WindowedGame() {
         engine_.onDraw = nullptr;
         engine_.onSceneActivated = previousOnActivated_;
     }
@@ -389,14 +389,14 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     // Controllers and their sensors are optional: without them the keyboard and mouse remain.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
     int status = 2;
-    std::optional<Session> session;
+    std::optional<WindowedGame> game;
     try {
-        session.emplace(engine, options, *window);
+        game.emplace(engine, options, *window);
     } catch (const std::runtime_error& e) {
         std::cerr << "baydrive: the window's graphics could not start: " << e.what() << '\n';
     }
-    if (session) status = session->Run();
-    session.reset();
+    if (game) status = game->Run();
+    game.reset();
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR);
     return status;
 }

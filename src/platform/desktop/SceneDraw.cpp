@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/Texture.h"
@@ -44,7 +44,7 @@ struct SceneDraw::Cache {
     };
     struct MaterialEntry {
         std::shared_ptr<Material> source;
-        gl::Material material;
+        gl::SurfaceMaterial material;
     };
     std::unordered_map<const MeshData*, MeshEntry> meshes;
     std::unordered_map<const TextureImage*, TextureEntry> textures;
@@ -81,10 +81,10 @@ struct SceneDraw::Cache {
         return &e.texture;
     }
 
-    const gl::Material* MaterialFor(const std::shared_ptr<Material>& m) {
+    const gl::SurfaceMaterial* MaterialFor(const std::shared_ptr<Material>& m) {
         auto it = materials.find(m.get());
         if (it == materials.end()) it = materials.emplace(m.get(), MaterialEntry{m, {}}).first;
-        gl::Material& g = it->second.material;
+        gl::SurfaceMaterial& g = it->second.material;
         g.baseColor = m->color;
         g.texture = m->texture ? TextureFor(m->texture) : nullptr;
         g.metallic = m->metallic;
@@ -147,7 +147,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     std::stable_sort(c.cameras.begin(), c.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* cam : c.cameras) {
-        gl::Camera view;
+        gl::ViewCamera view;
         view.view = cam->ViewMatrix();
         view.fovY = cam->fieldOfView;
         view.aspect = cam->aspect;
@@ -158,7 +158,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
         renderer_.Render(view, c.items, fx);
     }
     if (c.cameras.empty()) {
-        gl::Camera view;
+        gl::ViewCamera view;
         glm::mat4 eye(LookRotation(-kDefaultEye));
         eye[3] = glm::vec4(kDefaultEye, 1.0f);
         view.view = ViewFromWorld(eye);

@@ -10,7 +10,7 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/headless/ScriptTarget.h"
-#include "platform/headless/ScriptWords.h"
+#include "platform/headless/ScriptArgs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "platform/headless/ScriptWords.h"
+#include "platform/headless/ScriptArgs.h"
 
 namespace bd {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Format.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptTarget.h"
-#include "platform/headless/ScriptWords.h"
+#include "platform/headless/ScriptArgs.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"

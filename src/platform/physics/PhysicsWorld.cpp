@@ -460,10 +460,10 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& from, const glm::ve
     return hit;
 }
 
-VehicleHandle PhysicsWorld::CreateVehicle(const VehicleParams& carSpec, const glm::vec3& position,
+VehicleHandle PhysicsWorld::CreateVehicle(const VehicleParams& params, const glm::vec3& position,
                                           const glm::quat& rotation, void* user, int layer) {
     VehicleHandle h{NextId()};
-    auto v = std::make_unique<Vehicle>(*this, h, carSpec, position, rotation, user, layer);
+    auto v = std::make_unique<Vehicle>(*this, h, params, position, rotation, user, layer);
     v->SetBehaviourPreset(preset_);
     vehicleOfChassis_[v->Chassis().id] = h.id;
     vehicles_.emplace(h.id, std::move(v));

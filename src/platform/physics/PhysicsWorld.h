@@ -101,7 +101,7 @@ class PhysicsWorld {
                                   std::uint32_t layerMask = kAllLayers,
                                   bool hitTriggers = false) const;
 
-    VehicleHandle CreateVehicle(const VehicleParams& carSpec, const glm::vec3& position,
+    VehicleHandle CreateVehicle(const VehicleParams& params, const glm::vec3& position,
                                 const glm::quat& rotation, void* user = nullptr, int layer = 0);
     void DestroyVehicle(VehicleHandle h);
     Vehicle* GetVehicle(VehicleHandle h) const;

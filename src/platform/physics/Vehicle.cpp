@@ -43,10 +43,10 @@ struct Vehicle::WheelWork {
     float jx = 0.f, jy = 0.f;
 };
 
-Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams& carSpec,
+Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams& params,
                  const glm::vec3& position, const glm::quat& rotation, void* user, int layer)
-    : world_(world), handle_(handle), carSpec_(carSpec), preset_(&GetBehaviourPreset(0)) {
-    wheels_ = carSpec_.wheels.empty() ? BuildFourWheels(carSpec_) : carSpec_.wheels;
+    : world_(world), handle_(handle), params_(params), preset_(&GetBehaviourPreset(0)) {
+    wheels_ = params_.wheels.empty() ? BuildFourWheels(params_) : params_.wheels;
     state_.resize(wheels_.size());
     directDrive_.assign(wheels_.size(), 0.f);
     directBrake_.assign(wheels_.size(), 0.f);
@@ -74,22 +74,22 @@ Vehicle::Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams&
         (hasFixedAxle_ && steeredCount) ? std::fabs(steeredZ / steeredCount - fixedAxleZ_) : 0.f;
 
     RigidBodyDesc d;
-    d.mass = carSpec_.mass;
-    std::vector<BoxPart> boxes = carSpec_.bodyBoxes;
+    d.mass = params_.mass;
+    std::vector<BoxPart> boxes = params_.bodyBoxes;
     if (boxes.empty()) {
-        float bodyHeight = std::max(0.1f, carSpec_.height - carSpec_.groundClearance);
+        float bodyHeight = std::max(0.1f, params_.height - params_.groundClearance);
         BoxPart box;
-        box.centre = {0.f, carSpec_.groundClearance + bodyHeight * 0.5f, 0.f};
-        box.halfExtents = {carSpec_.width * 0.5f, bodyHeight * 0.5f, carSpec_.length * 0.5f};
+        box.centre = {0.f, params_.groundClearance + bodyHeight * 0.5f, 0.f};
+        box.halfExtents = {params_.width * 0.5f, bodyHeight * 0.5f, params_.length * 0.5f};
         boxes.push_back(box);
     }
     d.collider = ColliderDesc::Compound(std::move(boxes));
-    d.centreOfMass = {0.f, carSpec_.centreOfMassHeight, carSpec_.centreOfMassForward};
+    d.centreOfMass = {0.f, params_.centreOfMassHeight, params_.centreOfMassForward};
     d.position = position;
     d.rotation = rotation;
     d.friction = 0.4f;
     d.restitution = 0.1f;
-    d.angularDamping = carSpec_.angularDamping;
+    d.angularDamping = params_.angularDamping;
     d.continuousCollision = true;
     d.layer = layer;
     d.user = user;
@@ -121,11 +121,11 @@ void Vehicle::SetBehaviourPreset(int index) {
 
 void Vehicle::ApplyPreset() {
     const BehaviourPreset& p = *preset_;
-    eff_.engineForce = carSpec_.engineForce * p.engineScale;
-    eff_.brakeForce = carSpec_.brakeForce * p.brakeScale;
-    eff_.handBrakeForce = carSpec_.handBrakeForce;
-    eff_.handBrakeGrip = carSpec_.handBrakeGrip * p.handBrakeGripScale;
-    eff_.maxSteer = carSpec_.maxSteerAngleDeg * kDegToRad * p.steerScale;
+    eff_.engineForce = params_.engineForce * p.engineScale;
+    eff_.brakeForce = params_.brakeForce * p.brakeScale;
+    eff_.handBrakeForce = params_.handBrakeForce;
+    eff_.handBrakeGrip = params_.handBrakeGrip * p.handBrakeGripScale;
+    eff_.maxSteer = params_.maxSteerAngleDeg * kDegToRad * p.steerScale;
     frontGrip_ = 0.f;
     int steered = 0;
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
@@ -138,10 +138,10 @@ void Vehicle::ApplyPreset() {
     eff_.grip.resize(wheels_.size());
     eff_.slideGrip.resize(wheels_.size());
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
-        bool front = wheels_[i].connectionPoint.z > carSpec_.centreOfMassForward;
+        bool front = wheels_[i].connectionPoint.z > params_.centreOfMassForward;
         eff_.grip[i] = wheels_[i].frictionSlip * (front ? p.frontGripScale : p.rearGripScale);
         eff_.slideGrip[i] = std::clamp(
-            front ? carSpec_.frontSlideGrip : carSpec_.rearSlideGrip * p.slideGripScale, 0.05f, 1.f);
+            front ? params_.frontSlideGrip : params_.rearSlideGrip * p.slideGripScale, 0.05f, 1.f);
     }
 }
 
@@ -227,15 +227,15 @@ float Vehicle::SteerAngleOf(std::size_t i, float angle) const {
 }
 
 float Vehicle::MaxSteerAt(float speed) const {
-    float vmax = std::max(1.f, carSpec_.maxSpeedKmh / 3.6f);
+    float vmax = std::max(1.f, params_.maxSpeedKmh / 3.6f);
     const float v = std::fabs(speed);
     const float t = std::clamp(v / vmax, 0.f, 1.f);
-    float angle = eff_.maxSteer * (1.f + (carSpec_.highSpeedSteerFactor - 1.f) * t);
+    float angle = eff_.maxSteer * (1.f + (params_.highSpeedSteerFactor - 1.f) * t);
     // At speed, no more lock than the front tyres can use: the angle of the tightest turn
     // their grip holds plus one and a half times their peak slip angle.
     if (v > 1.f && wheelbase_ > 0.1f) {
         float grip = frontGrip_ * 9.81f;
-        float limit = std::atan(wheelbase_ * grip / (v * v)) + 1.5f * carSpec_.tyrePeakSlip;
+        float limit = std::atan(wheelbase_ * grip / (v * v)) + 1.5f * params_.tyrePeakSlip;
         angle = std::min(angle, limit * preset_->steerScale);
     }
     return angle;
@@ -270,12 +270,12 @@ void Vehicle::Step(float dt) {
 
     // Steering follows the input at a limited rate.
     const float target = steer * MaxSteerAt(speed);
-    const float maxDelta = carSpec_.steerSpeedDeg * kDegToRad * dt;
+    const float maxDelta = params_.steerSpeedDeg * kDegToRad * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -maxDelta, maxDelta);
 
     // Engine and brake demand of the whole car.
-    const float vmax = std::max(1.f, carSpec_.maxSpeedKmh / 3.6f);
-    const float vrev = std::max(1.f, carSpec_.maxReverseKmh / 3.6f);
+    const float vmax = std::max(1.f, params_.maxSpeedKmh / 3.6f);
+    const float vrev = std::max(1.f, params_.maxReverseKmh / 3.6f);
     float driveTotal = 0.f, brakeTotal = 0.f, coastTotal = 0.f;
     if (throttle > 0.f) {
         if (speed < -1.f)
@@ -287,9 +287,9 @@ void Vehicle::Step(float dt) {
             brakeTotal = -throttle * eff_.brakeForce;
         else if (engineOn_)
             driveTotal =
-                throttle * eff_.engineForce * carSpec_.reverseForceFactor * PowerCurve(-speed / vrev);
+                throttle * eff_.engineForce * params_.reverseForceFactor * PowerCurve(-speed / vrev);
     } else if (engineOn_) {
-        coastTotal = carSpec_.engineBrakeForce;
+        coastTotal = params_.engineBrakeForce;
     }
 
     const std::size_t n = wheels_.size();
@@ -387,7 +387,7 @@ void Vehicle::Step(float dt) {
         ww.relContact = ww.point - com;
         // Side forces act closer to the centre of mass height to limit body roll.
         btVector3 local = ww.relContact * basis;  // into chassis axes
-        local.setY(local.y() * carSpec_.rollInfluence);
+        local.setY(local.y() * params_.rollInfluence);
         ww.relLateral = basis * local;
 
         btVector3 v = body->getVelocityInLocalPoint(ww.relContact);
@@ -407,7 +407,7 @@ void Vehicle::Step(float dt) {
         // Longitudinal: drive, then resistance that at most brings the contact to rest.
         const float mLong = 1.f / body->computeImpulseDenominator(ww.point, f);
         const float jDrive = s.driveForce * dt;
-        float resist = s.brakeForce + carSpec_.rollingResistance * fz;
+        float resist = s.brakeForce + params_.rollingResistance * fz;
         if (!direct_ && w.driven && driven) resist += coastTotal / driven;
         const float jCancel = -vf * mLong * share;
         const float jResist = std::clamp(jCancel - jDrive, -resist * dt, resist * dt);
@@ -418,11 +418,11 @@ void Vehicle::Step(float dt) {
 
         // Lateral: slip-angle curve, loosened by the hand brake and by longitudinal use.
         const float alpha = std::atan2(std::fabs(vs), std::max(std::fabs(vf), 0.3f));
-        float lateralGrip = mu * LateralCurve(alpha / carSpec_.tyrePeakSlip, eff_.slideGrip[i]);
+        float lateralGrip = mu * LateralCurve(alpha / params_.tyrePeakSlip, eff_.slideGrip[i]);
         if (s.locked && !direct_)
             lateralGrip *= eff_.handBrakeGrip;  // a hand-braked tyre slides, whatever it brakes
         else
-            lateralGrip *= std::sqrt(std::max(0.f, 1.f - carSpec_.tyreCombined * usage * usage));
+            lateralGrip *= std::sqrt(std::max(0.f, 1.f - params_.tyreCombined * usage * usage));
         const float mLat = 1.f / body->computeImpulseDenominator(com + ww.relLateral, side);
         const float jyCurve = lateralGrip * fz * dt;
         const float jyCancel = std::fabs(vs) * mLat * share;
@@ -467,9 +467,9 @@ void Vehicle::Step(float dt) {
     // Air drag through the centre of mass.
     btVector3 vel = body->getLinearVelocity();
     float v2 = vel.length2();
-    if (v2 > 1e-6f && carSpec_.dragCoefficient > 0.f) {
+    if (v2 > 1e-6f && params_.dragCoefficient > 0.f) {
         float v = std::sqrt(v2);
-        float dv = std::min(carSpec_.dragCoefficient * v2 * dt * body->getInvMass(), v);
+        float dv = std::min(params_.dragCoefficient * v2 * dt * body->getInvMass(), v);
         body->setLinearVelocity(vel - vel * (dv / v));
     }
 }

@@ -45,7 +45,7 @@ struct WheelState {
 // Created and destroyed through PhysicsWorld::CreateVehicle / DestroyVehicle.
 class Vehicle {
   public:
-    Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams& carSpec,
+    Vehicle(PhysicsWorld& world, VehicleHandle handle, const VehicleParams& params,
             const glm::vec3& position, const glm::quat& rotation, void* user, int layer);
     ~Vehicle();
     Vehicle(const Vehicle&) = delete;
@@ -54,7 +54,7 @@ class Vehicle {
     VehicleHandle Handle() const { return handle_; }
     BodyHandle Chassis() const { return chassis_; }
     PhysicsBody* ChassisBody() const;
-    const VehicleParams& CarSpec() const { return carSpec_; }
+    const VehicleParams& Params() const { return params_; }
 
     // Driver inputs: throttle -1..1 (negative brakes, then reverses), steer -1..1 (positive
     // right), hand brake. Ignored (read as 0) while CanDrive is false.
@@ -126,7 +126,7 @@ class Vehicle {
 
     PhysicsWorld& world_;
     VehicleHandle handle_;
-    VehicleParams carSpec_;
+    VehicleParams params_;
     BodyHandle chassis_;
     std::vector<WheelDesc> wheels_;
     std::vector<WheelState> state_;

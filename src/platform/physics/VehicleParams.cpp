@@ -5,17 +5,17 @@
 
 namespace bd {
 
-std::vector<WheelDesc> BuildFourWheels(const VehicleParams& carSpec) {
-    const float cornerMass = carSpec.mass / 4.f;
-    const float omega = 2.f * 3.14159265f * std::max(0.1f, carSpec.suspensionFrequency);
+std::vector<WheelDesc> BuildFourWheels(const VehicleParams& params) {
+    const float cornerMass = params.mass / 4.f;
+    const float omega = 2.f * 3.14159265f * std::max(0.1f, params.suspensionFrequency);
     const float k = cornerMass * omega * omega;
-    const float c = 2.f * carSpec.suspensionDampingRatio * std::sqrt(k * cornerMass);
+    const float c = 2.f * params.suspensionDampingRatio * std::sqrt(k * cornerMass);
     const float sag = cornerMass * 9.81f / k;
     // At rest under the car's own weight the wheel centres sit one radius above the ground.
-    const float y = carSpec.wheelRadius + carSpec.suspensionRestLength - sag;
-    const float x = carSpec.track * 0.5f;
-    const float zf = carSpec.wheelbase * 0.5f + carSpec.axleOffset;
-    const float zr = -carSpec.wheelbase * 0.5f + carSpec.axleOffset;
+    const float y = params.wheelRadius + params.suspensionRestLength - sag;
+    const float x = params.track * 0.5f;
+    const float zf = params.wheelbase * 0.5f + params.axleOffset;
+    const float zr = -params.wheelbase * 0.5f + params.axleOffset;
 
     std::vector<WheelDesc> wheels(4);
     const glm::vec3 points[4] = {{-x, y, zf}, {x, y, zf}, {-x, y, zr}, {x, y, zr}};
@@ -23,15 +23,15 @@ std::vector<WheelDesc> BuildFourWheels(const VehicleParams& carSpec) {
         bool front = i < 2;
         WheelDesc& w = wheels[i];
         w.connectionPoint = points[i];
-        w.radius = carSpec.wheelRadius;
-        w.suspensionRestLength = carSpec.suspensionRestLength;
-        w.suspensionTravel = carSpec.suspensionTravel;
+        w.radius = params.wheelRadius;
+        w.suspensionRestLength = params.suspensionRestLength;
+        w.suspensionTravel = params.suspensionTravel;
         w.stiffness = k;
         w.damping = c;
         w.steered = front;
-        w.driven = carSpec.drive == DriveLayout::All || (front == (carSpec.drive == DriveLayout::Front));
+        w.driven = params.drive == DriveLayout::All || (front == (params.drive == DriveLayout::Front));
         w.handBrake = !front;
-        w.frictionSlip = front ? carSpec.frontGrip : carSpec.rearGrip;
+        w.frictionSlip = front ? params.frontGrip : params.rearGrip;
     }
     return wheels;
 }

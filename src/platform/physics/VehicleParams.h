@@ -83,7 +83,7 @@ struct VehicleParams {
 };
 
 // The wheels the layout fields describe: front left, front right, rear left, rear right.
-std::vector<WheelDesc> BuildFourWheels(const VehicleParams& carSpec);
+std::vector<WheelDesc> BuildFourWheels(const VehicleParams& params);
 
 // Behaviour preset: scales applied on top of a VehicleParams. 0 normal, 1 sport (more power
 // and grip), 2 drift (less rear grip, looser hand brake).

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/SoundSource.h"
-#include "platform/kit/CarInputs.h"
-#include "platform/kit/EngineSound.h"
-#include "platform/kit/SimpleVehicleController.h"
+#include "platform/carkit/CarInputs.h"
+#include "platform/carkit/EngineSound.h"
+#include "platform/carkit/SimpleVehicleController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/DrivingFixture.h"
 

@@ -9,7 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/desktop/render/GlWindow.h"
-#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "content/CarBodies.h"
@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 struct BenchScene {
     std::vector<Mesh> meshes;       // owns everything drawn
-    std::vector<Material> materials;
+    std::vector<SurfaceMaterial> materials;
     std::unique_ptr<Texture> checker;
     std::unique_ptr<Texture> live;  // rewritten every frame (a 128 x 128 dashboard screen)
     struct Car {
@@ -61,7 +61,7 @@ void BuildScene(BenchScene& s, int meshBudget) {
         s.meshes.emplace_back(d);
         return static_cast<int>(s.meshes.size() - 1);
     };
-    auto addMat = [&](Material m) {
+    auto addMat = [&](SurfaceMaterial m) {
         s.materials.push_back(m);
         return static_cast<int>(s.materials.size() - 1);
     };
@@ -80,7 +80,7 @@ void BuildScene(BenchScene& s, int meshBudget) {
                                        TextureOptions{false, false, true});
 
     int ground = addMesh(MakePlane(240.0f, 240.0f, 4, 1.0f));
-    Material groundMat;
+    SurfaceMaterial groundMat;
     groundMat.baseColor = {0.62f, 0.64f, 0.6f, 1.0f};
     groundMat.texture = s.checker.get();
     groundMat.uvScale = {30.0f, 30.0f};
@@ -88,16 +88,16 @@ void BuildScene(BenchScene& s, int meshBudget) {
     int groundM = addMat(groundMat);
     s.props.push_back({ground, groundM, glm::mat4(1.0f)});
 
-    Material glass;
+    SurfaceMaterial glass;
     glass.baseColor = {0.12f, 0.16f, 0.2f, 1.0f};
     glass.smoothness = 0.9f;
     glass.metallic = 0.6f;
     int glassM = addMat(glass);
-    Material rubber;
+    SurfaceMaterial rubber;
     rubber.baseColor = {0.09f, 0.09f, 0.09f, 1.0f};
     rubber.smoothness = 0.2f;
     int rubberM = addMat(rubber);
-    Material alloy;
+    SurfaceMaterial alloy;
     alloy.baseColor = {0.78f, 0.79f, 0.82f, 1.0f};
     alloy.metallic = 1.0f;
     alloy.smoothness = 0.7f;
@@ -125,7 +125,7 @@ void BuildScene(BenchScene& s, int meshBudget) {
         c.glass = addMesh(car.glass);
         c.tyre = addMesh(wheel.tyre);
         c.rims = addMesh(wheel.rim);
-        Material paint;
+        SurfaceMaterial paint;
         paint.baseColor = glm::vec4(paints[i % 8], 1.0f);
         paint.metallic = 0.3f;
         paint.smoothness = 0.75f;
@@ -144,11 +144,11 @@ void BuildScene(BenchScene& s, int meshBudget) {
     int ramp = addMesh(MakeRamp(3.0f, 5.0f, 1.2f));
     int pole = addMesh(MakeCylinder(0.12f, 4.0f, 12));
     int barrel = addMesh(MakeCylinder(0.45f, 1.0f, 16));
-    int crateM = addMat(Material{{0.65f, 0.45f, 0.25f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.3f});
-    int rampM = addMat(Material{{0.85f, 0.85f, 0.8f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.4f});
-    int poleM = addMat(Material{{0.7f, 0.72f, 0.75f, 1.0f}, nullptr, {1, 1}, 1.0f, 0.6f});
-    int barrelM = addMat(Material{{0.9f, 0.3f, 0.1f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.5f});
-    Material screen;
+    int crateM = addMat(SurfaceMaterial{{0.65f, 0.45f, 0.25f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.3f});
+    int rampM = addMat(SurfaceMaterial{{0.85f, 0.85f, 0.8f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.4f});
+    int poleM = addMat(SurfaceMaterial{{0.7f, 0.72f, 0.75f, 1.0f}, nullptr, {1, 1}, 1.0f, 0.6f});
+    int barrelM = addMat(SurfaceMaterial{{0.9f, 0.3f, 0.1f, 1.0f}, nullptr, {1, 1}, 0.0f, 0.5f});
+    SurfaceMaterial screen;
     screen.texture = s.live.get();
     screen.emission = glm::vec3(0.15f);
     int screenM = addMat(screen);
@@ -184,14 +184,14 @@ void UpdateScene(BenchScene& s, float t, float dt, int frame) {
     }
     // The ground does not cast.
     if (!s.items.empty()) s.items[0].castShadow = false;
-    const Material* glass = &s.materials[1];
-    const Material* rubber = &s.materials[2];
-    const Material* alloy = &s.materials[3];
+    const SurfaceMaterial* glass = &s.materials[1];
+    const SurfaceMaterial* rubber = &s.materials[2];
+    const SurfaceMaterial* alloy = &s.materials[3];
     for (std::size_t i = 0; i < s.cars.size(); ++i) {
         const auto& c = s.cars[i];
         glm::vec3 fwd;
         glm::mat4 pose = CarPose(c, t, &fwd);
-        const Material* paint = &s.materials[static_cast<std::size_t>(c.paint)];
+        const SurfaceMaterial* paint = &s.materials[static_cast<std::size_t>(c.paint)];
         s.items.push_back({&s.meshes[static_cast<std::size_t>(c.body)], paint, pose, true, true});
         s.items.push_back({&s.meshes[static_cast<std::size_t>(c.glass)], glass, pose, true, true});
         float spin = t * c.speed / c.wheelRadius;
@@ -253,7 +253,7 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         BenchScene scene;
         BuildScene(scene, o.meshes);
 
-        Camera cam;
+        ViewCamera cam;
         cam.fovY = 55.0f;
         cam.near = 0.3f;
         cam.far = 400.0f;

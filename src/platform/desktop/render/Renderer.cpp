@@ -10,7 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/desktop/render/GlProgram.h"
-#include "platform/desktop/render/Material.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/desktop/render/Texture.h"
@@ -323,7 +323,7 @@ struct Renderer::Impl {
     // llvmpipe's cost per draw call is far above its cost per instance.
     struct Group {
         const Mesh* mesh;
-        const Material* material;
+        const SurfaceMaterial* material;
         int variant;
         float key;
         GLint first;  // first instance in the instance buffer
@@ -583,7 +583,7 @@ void Renderer::SetTextureSizeLimit(int level) { Texture::SetSizeLimit(level); }
 
 int Renderer::TextureSizeLimit() const { return Texture::SizeLimit(); }
 
-glm::ivec4 Renderer::ViewportPixels(const Camera& c) const {
+glm::ivec4 Renderer::ViewportPixels(const ViewCamera& c) const {
     glm::vec4 v = glm::clamp(c.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
     int x = static_cast<int>(std::lround(v.x * static_cast<float>(size_.x)));
     int y = static_cast<int>(std::lround(v.y * static_cast<float>(size_.y)));
@@ -594,7 +594,7 @@ glm::ivec4 Renderer::ViewportPixels(const Camera& c) const {
     return {x, y, w, h};
 }
 
-glm::mat4 Renderer::Projection(const Camera& c) const {
+glm::mat4 Renderer::Projection(const ViewCamera& c) const {
     glm::ivec4 vp = ViewportPixels(c);
     float aspect = c.aspect > 0.0f ? c.aspect : static_cast<float>(vp.z) / static_cast<float>(vp.w);
     float nearP = std::max(c.near, 1e-4f);
@@ -613,7 +613,7 @@ void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, const FxList& fxList) {
+void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items, const FxList& fxList) {
     Impl& m = *impl_;
     if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
     ++stats_.cameras;
@@ -787,9 +787,9 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
     glBindTexture(GL_TEXTURE_2D, shadows ? m.shadowTex : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    static const Material kDefaultMaterial{};
+    static const SurfaceMaterial kDefaultMaterial{};
     Impl::LitVariant* current = nullptr;
-    const Material* lastMat = nullptr;
+    const SurfaceMaterial* lastMat = nullptr;
     bool cullOn = true;
     // Groups: opaque ones nearest first within each shader variant, then the blended items
     // one by one, farthest first.
@@ -814,7 +814,7 @@ void Renderer::Render(const Camera& camera, std::span<const DrawItem> items, con
                                 GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        const Material* mat = g.material ? g.material : &kDefaultMaterial;
+        const SurfaceMaterial* mat = g.material ? g.material : &kDefaultMaterial;
         Impl::LitVariant& v = m.Lit(g.variant);
         const Impl::LitLoc& L = v.loc;
         if (&v != current) {

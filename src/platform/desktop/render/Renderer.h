@@ -15,18 +15,18 @@ class ParticleSystem;
 namespace bd::gl {
 
 class Mesh;
-struct Material;
+struct SurfaceMaterial;
 
 // One mesh renderer's contribution to a frame.
 struct DrawItem {
     const Mesh* mesh = nullptr;
-    const Material* material = nullptr;
+    const SurfaceMaterial* material = nullptr;
     glm::mat4 model{1.0f};
     bool castShadow = true;
     bool receiveShadow = true;
 };
 
-struct Camera {
+struct ViewCamera {
     // World to view space (looking down -Z). A mirroring view (negative determinant) is drawn
     // with the winding of front faces turned round, so it culls the same faces.
     glm::mat4 view{1.0f};
@@ -133,11 +133,11 @@ public:
     void BeginFrame(glm::ivec2 drawableSize);
     // Draws the items (and trails and particles) as the camera sees them, then copies the
     // camera's viewport to the window. Leaves the window's framebuffer bound, viewport full.
-    void Render(const Camera& camera, std::span<const DrawItem> items, const FxList& fx = {});
+    void Render(const ViewCamera& camera, std::span<const DrawItem> items, const FxList& fx = {});
 
     // Projection used for a camera (aspect resolved against its viewport).
-    glm::mat4 Projection(const Camera& camera) const;
-    glm::ivec4 ViewportPixels(const Camera& camera) const;
+    glm::mat4 Projection(const ViewCamera& camera) const;
+    glm::ivec4 ViewportPixels(const ViewCamera& camera) const;
     const RenderStats& Stats() const { return stats_; }
     // Times each phase (see RenderStats); for benchmarks and a debug overlay.
     void SetProfiling(bool on) { profiling_ = on; }

@@ -1,10 +1,10 @@
-#include "platform/kit/SimpleVehicleController.h"
+#include "platform/carkit/SimpleVehicleController.h"
 
 #include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "platform/kit/DrivingInputs.h"
+#include "platform/carkit/DrivingInputs.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/VehicleController.h"
 

@@ -1,4 +1,4 @@
-#include "platform/headless/ScriptWords.h"
+#include "platform/headless/ScriptArgs.h"
 
 #include <charconv>
 #include <cmath>

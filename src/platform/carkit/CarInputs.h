@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/kit/DrivingInputs.h"
+#include "platform/carkit/DrivingInputs.h"
 
 namespace bd {
 

@@ -1,4 +1,4 @@
-#include "platform/kit/CarInputs.h"
+#include "platform/carkit/CarInputs.h"
 
 namespace bd {
 

@@ -1,11 +1,11 @@
-#include "platform/kit/EngineSound.h"
+#include "platform/carkit/EngineSound.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/SoundSource.h"
-#include "platform/kit/SimpleVehicleController.h"
+#include "platform/carkit/SimpleVehicleController.h"
 #include "platform/vehicle/PlayerVehicle.h"
 
 namespace bd {

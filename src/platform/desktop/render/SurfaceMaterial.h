@@ -8,7 +8,7 @@ class Texture;
 
 // Surface description used by the renderer. Alpha below 1 draws blended after the opaque
 // items, sorted back to front. The texture (optional, not owned) multiplies the base colour.
-struct Material {
+struct SurfaceMaterial {
     glm::vec4 baseColor{1.0f, 1.0f, 1.0f, 1.0f};
     Texture* texture = nullptr;
     glm::vec2 uvScale{1.0f, 1.0f};
