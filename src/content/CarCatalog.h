@@ -12,7 +12,8 @@ struct CarColour {
 };
 
 // Everything the game knows about one car: what the garage shows and charges, and the numbers
-// the vehicle physics builds the car from.
+// the vehicle physics builds the car from. Its size is the size of its drawn body
+// (CarBodyShapes in content/CarBodies), which the car's colliders are fitted to.
 struct CarInfo {
     const char* name;
     std::int32_t price;  // money price in the garage; the shop's money price for cars 1 to 15
@@ -23,10 +24,6 @@ struct CarInfo {
     float maxSpeedKmh;
     float brakeForceN;  // all wheels together
     float grip;         // tyre friction coefficient
-    // The drawn body's size (content/CarBodies); the car's colliders are fitted to that shape.
-    float lengthM, widthM, heightM;
-    float wheelRadiusM;
-    float wheelbaseM;
     DriveLayout drive;  // which wheels the engine turns
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/store/ProgressStore.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -41,7 +42,7 @@ void CarSettings::Update() {
 }
 
 void CarSettings::ShowRatings() {
-    ID = store().ReadInt("CarID");
+    ID = store().ReadInt(keys::kCarID);
     ShowRating(Power, ID, PowerBars);
     ShowRating(Accel, ID, AccelBars);
     ShowRating(Control, ID, ControlBars);

@@ -2,38 +2,44 @@
 
 #include <string>
 
+#include "content/CarCatalog.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/store/ProgressStore.h"
+#include "progress/CarOwnership.h"
 #include "progress/MoneyCounter.h"
+#include "progress/StoreKeys.h"
 #include "progress/T_Cups.h"
 
 namespace bd {
 namespace {
 
-constexpr std::array<ShopPosition, CarShopController::kPositions> kPositionTable{{
-    {1, 5, 1000},
-    {2, 10, 2000},
-    {3, 15, 3000},
-    {4, 20, 4000},
-    {5, 25, 5000},
-    {6, 30, 6000},
-    {7, 40, 8000},
-    {8, 50, 10000},
-    {9, 60, 12000},
-    {10, 70, 14000},
-    {11, 80, 16000},
-    {12, 100, 20000},
-    {13, 150, 30000},
-    {14, 200, 40000},
-    {15, 250, 50000},
+// Each position's car and its price in cups; the money price is the car's price in the car table.
+struct ShopOffer {
+    std::int32_t car;
+    std::int32_t cups;
+};
+constexpr std::array<ShopOffer, CarShopController::kPositions> kOffers{{
+    {1, 5},
+    {2, 10},
+    {3, 15},
+    {4, 20},
+    {5, 25},
+    {6, 30},
+    {7, 40},
+    {8, 50},
+    {9, 60},
+    {10, 70},
+    {11, 80},
+    {12, 100},
+    {13, 150},
+    {14, 200},
+    {15, 250},
 }};
-
-std::string SoldKey(int position) { return "Pos" + std::to_string(position) + "Buy"; }
 
 const ShopPosition* Find(int position) {
     if (position < 1 || position > CarShopController::kPositions) return nullptr;
-    return &kPositionTable[static_cast<std::size_t>(position - 1)];
+    return &CarShopController::Positions()[static_cast<std::size_t>(position - 1)];
 }
 
 void Show(GameObject* o, bool on) {
@@ -42,11 +48,21 @@ void Show(GameObject* o, bool on) {
 
 }  // namespace
 
-std::span<const ShopPosition> CarShopController::Positions() { return kPositionTable; }
+std::span<const ShopPosition> CarShopController::Positions() {
+    static const auto table = [] {
+        std::array<ShopPosition, kPositions> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const CarInfo* car = FindCar(kOffers[i].car);
+            t[i] = {kOffers[i].car, kOffers[i].cups, car ? car->price : 0};
+        }
+        return t;
+    }();
+    return table;
+}
 
 void CarShopController::Start() {
     for (int n = 1; n <= kPositions; ++n)
-        if (store().ReadInt(SoldKey(n)) == 1)
+        if (store().ReadInt(keys::ShopPositionSold(n)) == keys::kSold)
             Show(CarShopPos[static_cast<std::size_t>(n - 1)], false);
 }
 
@@ -59,41 +75,32 @@ void CarShopController::CloseCarShop() {
 
 void CarShopController::BuyWithCups(int position) {
     const ShopPosition* p = Find(position);
-    if (!p || !T_Cups) return;
-    if (T_Cups->totalCups < p->cups) {
-        Show(NoCupsWindow, true);
-        return;
-    }
-    store().WriteInt("Car" + std::to_string(p->car), 3);
-    T_Cups->SetCups(-p->cups);
-    Grant(position);
-    if (position == 1) CountFirstPosition(false);
+    if (p && T_Cups) Buy(position, *T_Cups, p->cups, NoCupsWindow, false);
 }
 
 void CarShopController::BuyWithMoney(int position) {
     const ShopPosition* p = Find(position);
-    if (!p || !MoneyCounter) return;
-    if (MoneyCounter->amount < p->money) {
-        Show(NoMoneyWindow, true);
-        return;
-    }
-    store().WriteInt("Car" + std::to_string(p->car), 3);
-    MoneyCounter->AddMoney(-p->money);
-    Grant(position);
-    if (position == 1) CountFirstPosition(true);
+    if (p && MoneyCounter) Buy(position, *MoneyCounter, p->money, NoMoneyWindow, true);
 }
 
-void CarShopController::Grant(int position) {
+void CarShopController::Buy(int position, Wallet& wallet, std::int32_t price, GameObject* refused,
+                            bool logCounts) {
+    const std::int32_t car = Positions()[static_cast<std::size_t>(position - 1)].car;
+    if (!wallet.Pay(price, [this, car] { OwnCar(store(), car); })) {
+        Show(refused, true);
+        return;
+    }
     Show(Lock, false);
     Show(ButtonsDriveTunContr, true);
     Show(CarShopPos[static_cast<std::size_t>(position - 1)], false);
-    store().WriteInt(SoldKey(position), 1);
+    store().WriteInt(keys::ShopPositionSold(position), keys::kSold);
+    // Only the first position counts its car among the opened ones.
+    if (position == 1) CountFirstPosition(logCounts);
 }
 
 void CarShopController::CountFirstPosition(bool logCounts) {
-    const std::int32_t before = store().ReadInt("CarsOpenedNum");
-    Caropentemp = before < INT32_MAX ? before + 1 : before;
-    store().WriteInt("CarsOpenedNum", Caropentemp);
+    const std::int32_t before = store().ReadInt(keys::kCarsOpenedNum);
+    Caropentemp = CountOpenedCar(store());
     if (logCounts) {
         log().Write("CarsOpenedNum before: " + std::to_string(before));
         log().Write("CarsOpenedNum after: " + std::to_string(Caropentemp));

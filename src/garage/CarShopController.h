@@ -11,8 +11,10 @@ namespace bd {
 class GameObject;
 class MoneyCounter;
 class T_Cups;
+class Wallet;
 
-// One offer of the car shop: the car it grants and its two prices.
+// One offer of the car shop: the car it grants and its two prices (the money price is the car's
+// price in the car table).
 struct ShopPosition {
     std::int32_t car;
     std::int32_t cups;
@@ -50,7 +52,8 @@ class CarShopController : public Component {
     void Describe(Describer& d) override;
 
   private:
-    void Grant(int position);
+    // Pays `price` from `wallet` and grants the position, or shows `refused` when short.
+    void Buy(int position, Wallet& wallet, std::int32_t price, GameObject* refused, bool logCounts);
     void CountFirstPosition(bool logCounts);
 };
 

@@ -11,14 +11,12 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleController.h"
+#include "progress/CarOwnership.h"
 #include "progress/MoneyCounter.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
-
-constexpr std::int32_t kOwned = 3;
-
-std::string CarKey(std::int32_t car) { return "Car" + std::to_string(car); }
 
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
@@ -29,18 +27,13 @@ void Show(GameObject* o, bool on) {
 void VehicleSelect::Start() {
     tMoney = scene().FindObjectOfType<MoneyCounter>(true);
     ProgressStore& s = store();
-    if (s.ReadInt("FirstRun") != kOwned) {
-        s.WriteInt("Car0", kOwned);
-        s.WriteInt("FirstRun", kOwned);
-        s.WriteInt("CarsOpenedNum", 1);
-        s.WriteInt("CarChoose", 0);
-    }
-    ID = s.ReadInt("CarID", 0);
+    OwnFirstCar(s);
+    ID = s.ReadInt(keys::kCarID, 0);
     // A stored number with no car behind it would leave the stand empty and the price unknown:
     // start from the first car instead and store that choice.
     if (!HasPrice(ID)) {
         ID = 0;
-        s.WriteInt("CarID", ID);
+        s.WriteInt(keys::kCarID, ID);
     }
     ShowStoredCar();
     if (tMoney) tMoney->RefreshDisplay();
@@ -59,11 +52,11 @@ void VehicleSelect::LateUpdate() {
 void VehicleSelect::NextCar() {
     if (ID <= kLastCar - 1) {
         ID = ID + 1;
-        store().WriteInt("CarID", ID);
+        store().WriteInt(keys::kCarID, ID);
         Show(NoCoins, false);
         DeActivateArrows();
         scene().Destroy(scene().FindWithTag("Player"));
-        ID = store().ReadInt("CarID");
+        ID = store().ReadInt(keys::kCarID);
         ShowStoredCar();
         LockArrowsForASecond();
         ShowOwnership();
@@ -74,7 +67,7 @@ void VehicleSelect::NextCar() {
 
 void VehicleSelect::PrevCar() {
     if (ID > 0) ID = ID - 1;
-    store().WriteInt("CarID", ID);
+    store().WriteInt(keys::kCarID, ID);
     Show(NoCoins, false);
     DeActivateArrows();
     scene().Destroy(scene().FindWithTag("Player"));
@@ -86,21 +79,12 @@ void VehicleSelect::PrevCar() {
 
 void VehicleSelect::BuyCar() {
     if (!HasPrice(ID) || !tMoney) return;
-    const std::int64_t price = Values[static_cast<std::size_t>(ID)];
-    if (tMoney->amount < price) {
-        const std::int64_t missing = static_cast<std::int64_t>(tMoney->amount) - price;
-        NoCoinsValue = static_cast<std::int32_t>(
-            std::max<std::int64_t>(missing, std::numeric_limits<std::int32_t>::min()));
-        if (vehicleAdsPriceText)
-            vehicleAdsPriceText->text = " " + std::to_string(std::llabs(missing));
-        Show(NoCoins, true);
+    const std::int32_t price = Values[static_cast<std::size_t>(ID)];
+    if (!tMoney->Pay(price, [this] { OwnCar(store(), ID); })) {
+        ShowMissingMoney(price);
         return;
     }
-    store().WriteInt(CarKey(ID), kOwned);
-    tMoney->AddMoney(static_cast<std::int32_t>(-price));
-    const std::int32_t opened = store().ReadInt("CarsOpenedNum");
-    OpenedCars = opened < std::numeric_limits<std::int32_t>::max() ? opened + 1 : opened;
-    store().WriteInt("CarsOpenedNum", OpenedCars);
+    OpenedCars = CountOpenedCar(store());
     Show(Lock, false);
     Show(Buy, false);
     tMoney->RefreshDisplay();
@@ -111,7 +95,7 @@ void VehicleSelect::SelectCar() { LeaveWithShownCar(levelName); }
 void VehicleSelect::LoadLevelsScene() { LeaveWithShownCar("Levels"); }
 
 void VehicleSelect::LoadCityScene() {
-    if (store().ReadInt("CityLockStatus") != 1) return;
+    if (store().ReadInt(keys::kCityLockStatus) != keys::kUnlocked) return;
     LeaveWithShownCar("Day_Car");
 }
 
@@ -136,16 +120,14 @@ Routine VehicleSelect::Countdown(int seconds) {
     ActivateArrows();
 }
 
-bool VehicleSelect::IsOwned(std::int32_t car) const {
-    return car >= 0 && store().ReadInt(CarKey(car)) == kOwned;
-}
+bool VehicleSelect::IsOwned(std::int32_t car) const { return IsCarOwned(store(), car); }
 
 bool VehicleSelect::HasPrice(std::int32_t car) const {
     return car >= 0 && static_cast<std::size_t>(car) < Values.size();
 }
 
 void VehicleSelect::ShowStoredCar() {
-    const std::int32_t car = store().ReadInt("CarID");
+    const std::int32_t car = store().ReadInt(keys::kCarID);
     GameObject* shown = engine().Instantiate(scene(), std::to_string(car) + "_Car",
                                              gameObject().WorldPosition(), gameObject().WorldRotation());
     // The car on the stand is for looking at: the driving keys must not move it off.
@@ -167,6 +149,14 @@ void VehicleSelect::ShowPrice() {
         HasPrice(ID) ? std::to_string(Values[static_cast<std::size_t>(ID)]) + " $" : std::string();
 }
 
+void VehicleSelect::ShowMissingMoney(std::int32_t price) {
+    const std::int64_t missing = static_cast<std::int64_t>(tMoney->amount) - price;
+    NoCoinsValue = static_cast<std::int32_t>(
+        std::max<std::int64_t>(missing, std::numeric_limits<std::int32_t>::min()));
+    if (vehicleAdsPriceText) vehicleAdsPriceText->text = " " + std::to_string(std::llabs(missing));
+    Show(NoCoins, true);
+}
+
 void VehicleSelect::LockArrowsForASecond() {
     // A step taken while an earlier countdown still runs restarts the full second.
     StopRoutine("Countdown");
@@ -175,7 +165,7 @@ void VehicleSelect::LockArrowsForASecond() {
 
 void VehicleSelect::LeaveWithShownCar(const std::string& sceneName) {
     if (!IsOwned(ID)) return;
-    store().WriteInt("CarID", ID);
+    store().WriteInt(keys::kCarID, ID);
     LoadInBackground(sceneName);
 }
 

@@ -70,6 +70,8 @@ class VehicleSelect : public Component {
     void ShowStoredCar();
     void ShowOwnership();
     void ShowPrice();
+    // The not-enough-money panel with what the shown car costs more than the wallet holds.
+    void ShowMissingMoney(std::int32_t price);
     void LockArrowsForASecond();
     void LeaveWithShownCar(const std::string& sceneName);
     void LoadInBackground(const std::string& sceneName);

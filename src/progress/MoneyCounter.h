@@ -3,35 +3,35 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "progress/StoreKeys.h"
+#include "progress/Wallet.h"
 
 namespace bd {
 
 class GameObject;
-class SoundSource;
 class Text;
 
-// The money wallet: loads the amount from the store at scene start, shows it, and is the one
-// place money changes. Payers compare prices with `amount` before they call AddMoney.
-class MoneyCounter : public Component {
+// The money wallet: shows the amount in one text, grouped from 51 on, with " $", refreshes it
+// every frame, and is the one place money changes (AddMoney for rewards, Pay for purchases).
+class MoneyCounter : public Wallet {
     BD_COMPONENT(MoneyCounter)
-public:
+  public:
     std::int32_t amount = 0;
-    std::string storeKey = "Coins";
+    std::string storeKey{keys::kCoins};
     Text* moneyText = nullptr;
     GameObject* offerWindow = nullptr;
-    SoundSource* audioSource = nullptr;
-    std::string buyClip = "buy";
-    std::string errorClip = "error";
 
-    // Loads the amount in Awake so every other component's Start already sees it.
-    void Awake() override;
     void Update() override;
     void RefreshDisplay();
-    void AddMoney(std::int32_t value);
-    void ShowOffer();
-    void PlayAudio(int id);
+    void AddMoney(std::int32_t value) { Add(value); }
     void Describe(Describer& d) override;
+
+  protected:
+    std::int32_t Held() const override { return amount; }
+    void SetHeld(std::int32_t value) override { amount = value; }
+    const std::string& Key() const override { return storeKey; }
+    GameObject* OfferWindow() const override { return offerWindow; }
+    void Display() override { RefreshDisplay(); }
 };
 
 }  // namespace bd

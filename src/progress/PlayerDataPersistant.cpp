@@ -1,23 +1,17 @@
 #include "progress/PlayerDataPersistant.h"
 
 #include "platform/store/ProgressStore.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
-namespace {
-
-constexpr const char* kCoinsKey = "_COINS_";
-constexpr const char* kSpinTicketsKey = "SPIN_TICKETS";
-
-}  // namespace
-
 void PlayerDataPersistant::Load(const ProgressStore& store) {
-    _coins = store.ReadInt(kCoinsKey, 10000);
-    _spinTicket = store.ReadInt(kSpinTicketsKey, 2);
+    _coins = store.ReadInt(keys::kPlayerCoins, keys::kPlayerCoinsDefault);
+    _spinTicket = store.ReadInt(keys::kSpinTickets, keys::kSpinTicketsDefault);
 }
 
 void PlayerDataPersistant::SaveGameData(ProgressStore& store) const {
-    store.WriteInt(kCoinsKey, _coins);
-    store.WriteInt(kSpinTicketsKey, _spinTicket);
+    store.WriteInt(keys::kPlayerCoins, _coins);
+    store.WriteInt(keys::kSpinTickets, _spinTicket);
     store.SaveStore();
 }
 

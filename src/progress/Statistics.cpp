@@ -7,6 +7,7 @@
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -21,14 +22,14 @@ void Statistics::Start() { LoadState(); }
 
 void Statistics::LoadState() {
     const ProgressStore& s = store();
-    Show(TotalPassed, std::to_string(s.ReadInt("TotalPassed")));
-    Show(TotalFailed, std::to_string(s.ReadInt("TotalFailed")));
-    Show(PassedLevels, std::to_string(s.ReadInt("PassedLevels")));
-    Show(TotalCollisions, std::to_string(s.ReadInt("TotalCollisions")));
-    Show(TotalScores, std::to_string(s.ReadInt("Coins")) + " $");
+    Show(TotalPassed, std::to_string(s.ReadInt(keys::kTotalPassed)));
+    Show(TotalFailed, std::to_string(s.ReadInt(keys::kTotalFailed)));
+    Show(PassedLevels, std::to_string(s.ReadInt(keys::kPassedLevels)));
+    Show(TotalCollisions, std::to_string(s.ReadInt(keys::kTotalCollisions)));
+    Show(TotalScores, std::to_string(s.ReadInt(keys::kCoins)) + " $");
     if (!levelXP) return;
     // Kept within 0 and the bar's maximum; max then min, so a maximum below 0 stays well defined.
-    float xp = static_cast<float>(s.ReadInt("LevelXP"));
+    float xp = static_cast<float>(s.ReadInt(keys::kLevelXP));
     levelXP->SetValue(std::min(std::max(xp, 0.f), levelXP->maxValue));
     Show(levelXpTXT, FormatShortest(levelXP->value()));
 }

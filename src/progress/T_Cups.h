@@ -3,37 +3,38 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.h"
+#include "progress/StoreKeys.h"
+#include "progress/Wallet.h"
 
 namespace bd {
 
 class GameObject;
-class SoundSource;
 class Text;
 
-// The cups wallet: like the money wallet, shown in three texts and stored under totalCupsKey.
-class T_Cups : public Component {
+// The cups wallet: shows the amount in three texts, grouped from 2 on, and is the one place cups
+// change (SetCups and ChangeCups for rewards, Pay for purchases).
+class T_Cups : public Wallet {
     BD_COMPONENT(T_Cups)
-public:
+  public:
     std::int32_t totalCups = 0;
-    std::string totalCupsKey = "Cups";
+    std::string totalCupsKey{keys::kCups};
     Text* totalCupsText = nullptr;
     Text* totalCupsTextLevelChoose = nullptr;
     Text* totalCupsTextShop = nullptr;
     GameObject* showOfferWindow = nullptr;
-    SoundSource* audioSource = nullptr;
-    std::string buyClip = "buy";
-    std::string errorClip = "error";
 
-    // Loads the amount in Awake so every other component's Start already sees it.
-    void Awake() override;
     void UpdateDisplay();
     std::int32_t GetCups() const { return totalCups; }
-    void ShowOffer();
-    void SetCups(std::int32_t value);
-    void ChangeCups(std::int32_t value) { SetCups(value); }
-    void PlayAudio(int id);
+    void SetCups(std::int32_t value) { Add(value); }
+    void ChangeCups(std::int32_t value) { Add(value); }
     void Describe(Describer& d) override;
+
+  protected:
+    std::int32_t Held() const override { return totalCups; }
+    void SetHeld(std::int32_t value) override { totalCups = value; }
+    const std::string& Key() const override { return totalCupsKey; }
+    GameObject* OfferWindow() const override { return showOfferWindow; }
+    void Display() override { UpdateDisplay(); }
 };
 
 }  // namespace bd

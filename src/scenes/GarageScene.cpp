@@ -19,6 +19,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "progress/CashRewardController.h"
 #include "progress/MoneyCounter.h"
+#include "progress/StoreKeys.h"
 #include "progress/T_Cups.h"
 #include "scenes/GarageUi.h"
 #include "scenes/MenuUi.h"
@@ -306,7 +307,7 @@ void BuildMenus(Scene& s, Garage& g) {
 
     // The nickname window asks once; after it was closed the garage shows only the label.
     NicknameWindowUi nick = BuildNicknameWindow(s, At(Anchor::TopLeft, 607, 40, 190, 56), g.home);
-    nick.window->SetActive(s.engine().store.ReadInt("NicknameWindow") != 1);
+    nick.window->SetActive(s.engine().store.ReadInt(keys::kNicknameWindow) != keys::kAnswered);
 }
 
 // Money windows (the offer to earn money, the not-enough-money panel of a purchase) and the

@@ -7,6 +7,7 @@
 #include "flow/modes/ModeSelectController.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiBuild.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -25,14 +26,14 @@ GameObject* Card(Scene& s, const std::string& name, const std::string& title, fl
 }
 
 // A bought mode's card: the play entry under the lock sign with its two unlock buttons.
-GameObject* LockedCard(Scene& s, const std::string& mode, const std::string& lockKey,
+GameObject* LockedCard(Scene& s, const std::string& mode, std::string_view lockKey,
                        const std::string& sceneName, float x, GameObject* panel,
                        const std::string& cupsLabel, std::function<void()> unlockCups,
                        const std::string& moneyLabel, std::function<void()> unlockMoney) {
     GameObject* card = Card(s, "Mode" + mode + "Card", mode, x, panel);
     GameObject* entryObject = s.CreateObject("Mode" + mode + "Entry", card);
     auto* entry = entryObject->AddComponent<ModePlayEntry>();
-    entry->lockKey = lockKey;
+    entry->lockKey = std::string(lockKey);
     entry->sceneName = sceneName;
     Button* play = ui::MakeButton(s, "Mode" + mode + "Play", "Play",
                                   ui::At(Anchor::Center, x, 150, 220, 64), entryObject);
@@ -84,10 +85,10 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
         ->AddListener([&scene] { scene.engine().LoadScene("Levels"); });
 
     c->StuntsModeLock = LockedCard(
-        scene, "Stunts", "StuntsLockStatus", "Day_Car_Parking", 0, panel, "10 cups",
+        scene, "Stunts", keys::kStuntsLockStatus, "Day_Car_Parking", 0, panel, "10 cups",
         [c] { c->UnlockStuntsModeCups(); }, "2,000 $", [c] { c->UnlockStuntsModeMoney(); });
     c->CityModeLock = LockedCard(
-        scene, "City", "CityLockStatus", "Day_Car", 370, panel, "20 cups",
+        scene, "City", keys::kCityLockStatus, "Day_Car", 370, panel, "20 cups",
         [c] { c->UnlockCityModeCups(); }, "4,000 $", [c] { c->UnlockCityModeMoney(); });
 
     c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);

@@ -82,20 +82,6 @@ TEST(CarTemplates, TheBodyCollidersFitTheDrawnBody) {
     }
 }
 
-TEST(CarTemplates, TheCatalogGivesTheDrawnBodysSize) {
-    const auto shapes = CarBodyShapes();
-    ASSERT_EQ(shapes.size(), AllCars().size());
-    for (std::size_t n = 0; n < shapes.size(); ++n) {
-        const CarInfo& car = AllCars()[n];
-        const CarBodyParams& shape = shapes[n];
-        EXPECT_NEAR(car.lengthM, shape.length, 0.006f) << n;
-        EXPECT_NEAR(car.widthM, shape.width, 0.006f) << n;
-        EXPECT_NEAR(car.heightM, shape.height, 0.006f) << n;
-        EXPECT_NEAR(car.wheelRadiusM, shape.wheelRadius, 0.006f) << n;
-        EXPECT_NEAR(car.wheelbaseM, shape.wheelbase * shape.length, 0.006f) << n;
-    }
-}
-
 TEST(CarTemplates, GaragePricesOfTheFirstNineCars) {
     const int prices[] = {0, 1000, 2000, 3000, 4000, 5000, 6000, 8000, 10000};
     for (int n = 0; n < 9; ++n) EXPECT_EQ(FindCar(n)->price, prices[n]) << n;

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "content/CarBodies.h"
 #include "content/CarCatalog.h"
 #include "content/CarTemplates.h"
 #include "garage/CarShopController.h"
@@ -18,12 +19,21 @@ TEST(CarCatalog, HoldsOneCarPerTemplateAndNothingOutsideThem) {
         EXPECT_FALSE(std::string(car.name).empty());
         names.insert(car.name);
         EXPECT_GT(car.massKg, 500.f);
-        EXPECT_GT(car.wheelbaseM, 1.5f);
-        EXPECT_LT(car.wheelbaseM, car.lengthM);
-        EXPECT_GT(car.wheelRadiusM * 2, 0.4f);
-        EXPECT_LT(car.wheelRadiusM * 2, car.heightM);
     }
     EXPECT_EQ(names.size(), AllCars().size());
+}
+
+// A car's size is its drawn body's.
+TEST(CarCatalog, EveryCarHasABodyOfACarsProportions) {
+    const auto shapes = CarBodyShapes();
+    ASSERT_EQ(shapes.size(), AllCars().size());
+    for (const CarBodyParams& shape : shapes) {
+        const float wheelbaseM = shape.wheelbase * shape.length;
+        EXPECT_GT(wheelbaseM, 1.5f);
+        EXPECT_LT(wheelbaseM, shape.length);
+        EXPECT_GT(shape.wheelRadius * 2, 0.4f);
+        EXPECT_LT(shape.wheelRadius * 2, shape.height);
+    }
 }
 
 // The garage and the shop ask the same money for the same car.

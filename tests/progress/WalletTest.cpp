@@ -185,6 +185,44 @@ TEST(Wallets, PlayTheBuyOrErrorClipOnceAndShowTheirOfferWindow) {
     }
 }
 
+// Pay refuses without any effect when short, and otherwise runs the caller's writes while the
+// price is still in the wallet, then takes it.
+template <typename Scene, typename Amount>
+void ExpectPayment(const char* key, Amount amountOf) {
+    struct Case {
+        std::int32_t held, price;
+        bool pays;
+    };
+    for (const Case c : {Case{100, 100, true}, Case{100, 99, true}, Case{99, 100, false},
+                         Case{0, 0, true}, Case{-5, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.held) + " for " + std::to_string(c.price));
+        Scene sc(c.held);
+        EXPECT_EQ(sc.wallet->CanPay(c.price), c.pays);
+        std::int32_t storedDuringWrites = -1;
+        const bool paid = sc.wallet->Pay(c.price, [&] {
+            storedDuringWrites = sc.fx.engine.store.ReadInt(key);
+            sc.fx.engine.store.WriteInt("Bought", 1);
+        });
+        EXPECT_EQ(paid, c.pays);
+        const std::int32_t left = c.pays ? c.held - c.price : c.held;
+        EXPECT_EQ(amountOf(*sc.wallet), left);
+        EXPECT_EQ(sc.fx.engine.store.ReadInt("Bought"), c.pays ? 1 : 0);
+        EXPECT_EQ(storedDuringWrites, c.pays ? c.held : -1);
+        if (c.pays) EXPECT_EQ(sc.fx.engine.store.ReadInt(key), left);
+    }
+}
+
+TEST(Wallets, PayOnlyWhatTheyHoldAndRunTheCallersWritesBeforeTheCharge) {
+    {
+        SCOPED_TRACE("MoneyCounter");
+        ExpectPayment<MoneyScene>("Coins", [](const MoneyCounter& w) { return w.amount; });
+    }
+    {
+        SCOPED_TRACE("T_Cups");
+        ExpectPayment<CupsScene>("Cups", [](const T_Cups& w) { return w.totalCups; });
+    }
+}
+
 TEST(Wallets, UseTheKeyTheSceneSets) {
     test::SceneFixture fx;
     fx.engine.store.WriteInt("Coins", 5);

@@ -7,6 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/vehicle/BehaviourSwitch.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
@@ -24,13 +25,13 @@ void LevelGroupLoader::Show(std::int32_t index) {
     if (GameObject* group = Levels[static_cast<std::size_t>(index)]) group->SetActive(true);
 }
 
-void LevelGroupLoader::ShowOnlyStored(const char* key) {
+void LevelGroupLoader::ShowOnlyStored(std::string_view key) {
     HideAll();
     Show(store().ReadInt(key));
 }
 
 void LevelGroupLoader::ShowCityParking() {
-    std::int32_t level = store().ReadInt("LevelIDCITY");
+    std::int32_t level = store().ReadInt(keys::kLevelIDCITY);
     Show(level);
     SelectPreset(level == kDriftCityLevel ? kDriftPreset : kNormalPreset);
 }

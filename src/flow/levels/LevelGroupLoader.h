@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -25,7 +26,7 @@ class LevelGroupLoader : public Component {
     void HideAll();
     void Show(std::int32_t index);
     // Hides every group, then shows the one whose index is stored under `key`.
-    void ShowOnlyStored(const char* key);
+    void ShowOnlyStored(std::string_view key);
     // Shows the stored city-parking group and selects its behaviour preset.
     void ShowCityParking();
     // Selects a preset through the scene's single behaviour switch.

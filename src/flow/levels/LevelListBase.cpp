@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -21,8 +22,8 @@ void LevelListBase::HideLock(std::int64_t index) {
 }
 
 void LevelListBase::ShowStars(int level) {
-    std::int32_t stars = store().ReadInt("Star" + std::to_string(level));
-    if (stars < 0 || stars > 3) return;
+    std::int32_t stars = store().ReadInt(keys::Star(level));
+    if (stars < 0 || stars > keys::kMaxStars) return;
     ShowIfPresent(star1Level, level, stars >= 1);
     ShowIfPresent(star2Level, level, stars >= 2);
     ShowIfPresent(star3Level, level, stars >= 3);
@@ -39,7 +40,7 @@ PauseMenu* LevelListBase::ContainingPauseMenu() const {
     return nullptr;
 }
 
-void LevelListBase::StartChosen(const char* key, const std::string& sceneFromGarage) {
+void LevelListBase::StartChosen(std::string_view key, const std::string& sceneFromGarage) {
     if (loading) loading->SetActive(true);
     if (!inGarage) {
         if (PauseMenu* menu = ContainingPauseMenu()) menu->Resume();

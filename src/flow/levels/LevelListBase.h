@@ -43,7 +43,7 @@ class LevelListBase : public Component {
     void Accept(std::int32_t id);
     // Shows the overlay, resumes the pause menu when inside a level, stores the choice under
     // `key`, then loads `sceneFromGarage` or reloads the running level scene.
-    void StartChosen(const char* key, const std::string& sceneFromGarage);
+    void StartChosen(std::string_view key, const std::string& sceneFromGarage);
 
   private:
     PauseMenu* ContainingPauseMenu() const;

@@ -1,8 +1,10 @@
 #include "flow/levels/LevelLoader.h"
 
+#include "progress/StoreKeys.h"
+
 namespace bd {
 
-void LevelLoader::Awake() { ShowOnlyStored("LevelID"); }
+void LevelLoader::Awake() { ShowOnlyStored(keys::kLevelID); }
 
 void LevelLoader::DriftMode() { SelectPreset(kDriftPreset); }
 

@@ -1,11 +1,12 @@
 #include "flow/levels/LevelSelect.h"
 
 #include "platform/store/ProgressStore.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void LevelSelect::Awake() {
-    temp = store().ReadInt("LevelNum");
+    temp = store().ReadInt(keys::kLevelNum);
     // Level 0 is always open: lock i falls once i levels are done. Bounded by the locks, so a
     // huge stored count costs nothing.
     for (std::int64_t i = 1; i <= temp && i < static_cast<std::int64_t>(Locks.size()); ++i)
@@ -17,9 +18,9 @@ void LevelSelect::SelectLevel(std::int32_t id) {
     if (id <= temp) Accept(id);
 }
 
-void LevelSelect::SelectLevelNow() { StartChosen("LevelID", "Day_Car_Parking"); }
+void LevelSelect::SelectLevelNow() { StartChosen(keys::kLevelID, "Day_Car_Parking"); }
 
-void LevelSelect::SelectLevelCityParking() { StartChosen("LevelIDCITY", "Day_Car_Parking"); }
+void LevelSelect::SelectLevelCityParking() { StartChosen(keys::kLevelIDCITY, "Day_Car_Parking"); }
 
 void LevelSelect::Describe(Describer& d) {
     LevelListBase::Describe(d);

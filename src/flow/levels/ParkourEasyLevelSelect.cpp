@@ -5,11 +5,12 @@
 #include "platform/Format.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Text.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void ParkourEasyLevelSelect::Awake() {
-    temp = store().ReadInt("LevelNum");
+    temp = store().ReadInt(keys::kLevelNum);
     for (std::int64_t i = 0; i < temp && i < static_cast<std::int64_t>(Locks.size()); ++i)
         HideLock(i);
     for (int i = 0; i < LevelCount(); ++i) {
@@ -23,9 +24,8 @@ void ParkourEasyLevelSelect::Awake() {
 void ParkourEasyLevelSelect::ShowBestTime(int level) {
     Text* text = bestTime[static_cast<std::size_t>(level)];
     if (!text) return;
-    std::string n = std::to_string(level);
-    float minutes = store().ReadFloat("Minutes" + n);
-    float seconds = store().ReadFloat("Seconds" + n);
+    float minutes = store().ReadFloat(keys::Minutes(level));
+    float seconds = store().ReadFloat(keys::Seconds(level));
     std::string m = FormatShortest(minutes);
     if (minutes < 10) m = "0" + m;
     std::string s = FormatShortest(std::floor(seconds));
@@ -37,7 +37,7 @@ void ParkourEasyLevelSelect::SelectLevel(std::int32_t id) {
     if (id < temp) Accept(id);
 }
 
-void ParkourEasyLevelSelect::SelectLevelNow() { StartChosen("ParkourEasyLevelID", "Day_Car"); }
+void ParkourEasyLevelSelect::SelectLevelNow() { StartChosen(keys::kParkourEasyLevelID, "Day_Car"); }
 
 void ParkourEasyLevelSelect::Describe(Describer& d) {
     LevelListBase::Describe(d);

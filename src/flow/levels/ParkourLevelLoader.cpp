@@ -1,11 +1,12 @@
 #include "flow/levels/ParkourLevelLoader.h"
 
 #include "platform/Engine.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void ParkourLevelLoader::LoadLevel() {
-    store().WriteInt("LevelID", 2);
+    store().WriteInt(keys::kLevelID, 2);
     engine().LoadScene(scene().name());
 }
 

@@ -1,7 +1,9 @@
 #include "flow/levels/StuntsLevelLoader.h"
 
+#include "progress/StoreKeys.h"
+
 namespace bd {
 
-void StuntsLevelLoader::Awake() { ShowOnlyStored("LevelID"); }
+void StuntsLevelLoader::Awake() { ShowOnlyStored(keys::kLevelID); }
 
 }  // namespace bd

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
@@ -9,7 +10,7 @@ void ModePlayEntry::Awake() { ShowPlayButton(); }
 
 void ModePlayEntry::Update() { ShowPlayButton(); }
 
-bool ModePlayEntry::Unlocked() const { return store().ReadInt(lockKey) == 1; }
+bool ModePlayEntry::Unlocked() const { return store().ReadInt(lockKey) == keys::kUnlocked; }
 
 void ModePlayEntry::ShowPlayButton() {
     if (playButton) playButton->SetActive(Unlocked());

@@ -3,32 +3,31 @@
 #include "platform/GameObject.h"
 #include "platform/store/ProgressStore.h"
 #include "progress/MoneyCounter.h"
+#include "progress/StoreKeys.h"
 #include "progress/T_Cups.h"
 
 namespace bd {
 namespace {
 
 struct ModePrice {
-    const char* key;
+    std::string_view key;
     std::int32_t cups;
     std::int32_t money;
 };
 
 // Indexed by ModeSelectController::Mode.
 constexpr ModePrice kPrices[] = {
-    {"StuntsLockStatus", 10, 2000},
-    {"CityLockStatus", 20, 4000},
+    {keys::kStuntsLockStatus, 10, 2000},
+    {keys::kCityLockStatus, 20, 4000},
 };
-
-constexpr std::int32_t kUnlocked = 1;
 
 }  // namespace
 
 void ModeSelectController::Awake() {
     ModeStunts = store().ReadInt(kPrices[0].key);
     ModeCity = store().ReadInt(kPrices[1].key);
-    if (ModeStunts == kUnlocked && StuntsModeLock) StuntsModeLock->SetActive(false);
-    if (ModeCity == kUnlocked && CityModeLock) CityModeLock->SetActive(false);
+    if (ModeStunts == keys::kUnlocked && StuntsModeLock) StuntsModeLock->SetActive(false);
+    if (ModeCity == keys::kUnlocked && CityModeLock) CityModeLock->SetActive(false);
 }
 
 GameObject* ModeSelectController::LockOf(Mode mode) const {
@@ -36,32 +35,27 @@ GameObject* ModeSelectController::LockOf(Mode mode) const {
 }
 
 // Neither unlock looks at the stored status: buying an unlocked mode again takes the price again.
-void ModeSelectController::UnlockWithCups(Mode mode) {
-    if (!T_Cups) return;
-    const ModePrice& price = kPrices[static_cast<int>(mode)];
-    if (T_Cups->totalCups < price.cups) {
-        if (NoCups) NoCups->SetActive(true);
-        return;
+// The key is written before the price is taken.
+bool ModeSelectController::Unlock(Mode mode, Wallet* wallet, std::int32_t price,
+                                  GameObject* refused) {
+    if (!wallet) return false;
+    const std::string_view key = kPrices[static_cast<int>(mode)].key;
+    if (!wallet->Pay(price, [this, key] { store().WriteInt(key, keys::kUnlocked); })) {
+        if (refused) refused->SetActive(true);
+        return false;
     }
-    store().WriteInt(price.key, kUnlocked);
-    T_Cups->SetCups(-price.cups);
     if (GameObject* lock = LockOf(mode)) lock->SetActive(false);
-    T_Cups->UpdateDisplay();
+    return true;
+}
+
+void ModeSelectController::UnlockWithCups(Mode mode) {
+    if (Unlock(mode, T_Cups, kPrices[static_cast<int>(mode)].cups, NoCups)) T_Cups->UpdateDisplay();
 }
 
 void ModeSelectController::UnlockWithMoney(Mode mode) {
-    if (!MoneyCounter) return;
-    const ModePrice& price = kPrices[static_cast<int>(mode)];
-    if (MoneyCounter->amount < price.money) {
-        if (EarnWindow) EarnWindow->SetActive(true);
-        return;
-    }
-    store().WriteInt(price.key, kUnlocked);
-    MoneyCounter->AddMoney(-price.money);
-    if (GameObject* lock = LockOf(mode)) lock->SetActive(false);
-    MoneyCounter->RefreshDisplay();
+    if (Unlock(mode, MoneyCounter, kPrices[static_cast<int>(mode)].money, EarnWindow))
+        MoneyCounter->RefreshDisplay();
 }
-
 void ModeSelectController::UnlockStuntsModeCups() { UnlockWithCups(Mode::Stunts); }
 void ModeSelectController::UnlockStuntsModeMoney() { UnlockWithMoney(Mode::Stunts); }
 void ModeSelectController::UnlockCityModeCups() { UnlockWithCups(Mode::City); }

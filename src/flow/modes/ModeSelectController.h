@@ -9,6 +9,7 @@ namespace bd {
 class GameObject;
 class MoneyCounter;
 class T_Cups;
+class Wallet;
 
 // The mode choice panel: shows a lock sign over each mode still locked and unlocks a mode once,
 // for good, with cups or with money.
@@ -38,6 +39,8 @@ class ModeSelectController : public Component {
 
   private:
     enum class Mode { Stunts, City };
+    // Pays `price` from `wallet` and unlocks the mode, or shows `refused` when short.
+    bool Unlock(Mode mode, Wallet* wallet, std::int32_t price, GameObject* refused);
     void UnlockWithCups(Mode mode);
     void UnlockWithMoney(Mode mode);
     GameObject* LockOf(Mode mode) const;

@@ -2,12 +2,13 @@
 
 #include "platform/GameObject.h"
 #include "platform/store/ProgressStore.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void StoreConsentAnswer(ProgressStore& store, GameObject* window, bool agreed) {
-    store.WriteInt("GDPRConsent", agreed ? 0 : 1);
-    store.WriteInt("ConsentWindow", 1);
+    store.WriteInt(keys::kGDPRConsent, agreed ? keys::kConsentAgreed : keys::kConsentRefused);
+    store.WriteInt(keys::kConsentWindow, keys::kAnswered);
     if (window) window->SetActive(false);
 }
 

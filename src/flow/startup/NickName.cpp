@@ -4,11 +4,12 @@
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void NickName::SetNickname() {
-    store().WriteText("Nickname", nicknameInput ? nicknameInput->text() : std::string());
+    store().WriteText(keys::kNickname, nicknameInput ? nicknameInput->text() : std::string());
     UpdateNickname();
 }
 
@@ -18,7 +19,7 @@ void NickName::UpdateNickname() {
 
 void NickName::CloseNick() {
     if (NicknameWindow) NicknameWindow->SetActive(false);
-    store().WriteInt("NicknameWindow", 1);
+    store().WriteInt(keys::kNicknameWindow, keys::kAnswered);
 }
 
 void NickName::OnCloseButton() {
