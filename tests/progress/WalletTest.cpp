@@ -208,7 +208,7 @@ void ExpectPayment(const char* key, Amount amountOf) {
         EXPECT_EQ(amountOf(*sc.wallet), left);
         EXPECT_EQ(sc.fx.engine.store.ReadInt("Bought"), c.pays ? 1 : 0);
         EXPECT_EQ(storedDuringWrites, c.pays ? c.held : -1);
-        if (c.pays) EXPECT_EQ(sc.fx.engine.store.ReadInt(key), left);
+        EXPECT_EQ(sc.fx.engine.store.ReadInt(key), left);
     }
 }
 
