@@ -8,7 +8,6 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessRunner.h"
-#include "platform/headless/VehicleCommands.h"
 #include "platform/store/DataDir.h"
 #include "scenes/GameScenes.h"
 #ifdef BAYDRIVE_HAS_DESKTOP
@@ -76,5 +75,5 @@ int main(int argc, char** argv) {
     bd::HeadlessOptions opt;
     opt.script = script;
     opt.frameTime = dt;
-    return bd::RunHeadless(engine, opt, std::cout, std::cerr, {bd::AddVehicleCommands});
+    return bd::RunHeadless(engine, opt, std::cout, std::cerr, bd::GameScriptExtensions());
 }

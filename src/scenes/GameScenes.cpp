@@ -1,11 +1,14 @@
 #include "scenes/GameScenes.h"
 
 #include "content/CarTemplates.h"
+#include "platform/headless/VehicleCommands.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
 
 std::vector<CarPart> GameCarParts() { return {}; }
+
+std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands}; }
 
 void RegisterGameScenes(Engine& engine) {
     RegisterCarTemplates(engine, GameCarParts());

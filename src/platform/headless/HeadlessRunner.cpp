@@ -29,7 +29,8 @@ int RunDemo(Engine& engine, ScriptRunner& runner, std::ostream& out) {
         if (s && s->buildIndex() != 0 && frame > 120) break;
     }
     out << "headless: stopped in " << last << " after " << engine.time.frameCount << " frames\n";
-    out << "Run with --script FILE for an automation script, or without --headless for the window.\n";
+    out << "Run with --script FILE for an automation script, or without --headless for the "
+           "window.\n";
     return 0;
 }
 

@@ -13,21 +13,36 @@ namespace bd {
 // Runs automation scripts against an engine: one command a line, `#` starts a comment.
 // Queries print one line each to `out`; the first failing command stops the run.
 class ScriptRunner {
-public:
+  public:
     using Args = std::vector<std::string>;
     // A command gets its words after the command name and the rest of the line after them;
     // it prints through Print and fails by throwing std::runtime_error.
     using Command = std::function<void(const Args& args, const std::string& line)>;
 
+    // One entry of the command table. `usage` lists the command's forms as the README does,
+    // " ; " between forms; a line with fewer than `minArgs` words after the name fails with it.
+    struct Entry {
+        std::string name;
+        std::string usage;
+        std::size_t minArgs = 0;
+        Command run;
+    };
+
+    // Registers the built-in commands.
     ScriptRunner(Engine& engine, std::ostream& out);
 
-    // Extra commands (the driving ones come from the vehicle layer).
-    void AddCommand(const std::string& name, Command command);
+    // Adds a command, or replaces the one of that name (extensions add the driving commands).
+    void AddCommand(const std::string& name, const std::string& usage, std::size_t minArgs,
+                    Command command);
+    // Every command, in the order they were added.
+    const std::vector<Entry>& Commands() const { return commands_; }
 
     // Returns true when every line ran; otherwise `error` holds "line N: what".
     bool Run(std::istream& script, std::string* error);
     // Runs one line (no comment stripping of the caller needed); throws on failure.
     void RunLine(const std::string& line);
+    // Runs one line and returns what it printed instead of printing it.
+    std::string Query(const std::string& line);
 
     void Print(const std::string& line);
     void RunFrames(long n);
@@ -35,17 +50,17 @@ public:
     // scale (with two to spare); fails when that is beyond any run. `seconds` is at least 0.
     long FrameLimitFor(double seconds, const std::string& asWritten) const;
     Scene& RequireScene();
+    // Engine log lines written since the last call.
+    std::vector<std::string> NewLogLines();
     double frameTime = 1.0 / 60.0;
 
-private:
-    void RegisterBuiltins();
-    std::string Query(const std::string& line);
-
+  private:
     Engine& engine_;
     std::ostream& out_;
-    std::map<std::string, Command> commands_;
+    std::vector<Entry> commands_;
+    std::map<std::string, std::size_t> byName_;
     std::uint64_t logCursor_ = 0;
-    std::string* capture_ = nullptr;  // set while `expect` runs its query
+    std::string* capture_ = nullptr;  // set while Query runs its line
 };
 
 // Splits a line into words; a word in double quotes may hold spaces.

@@ -24,7 +24,8 @@ std::vector<std::string> SplitSteps(const std::string& rest) {
     std::size_t start = 0;
     while (start <= rest.size()) {
         std::size_t dot = rest.find('.', start);
-        steps.push_back(rest.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        steps.push_back(
+            rest.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
         if (dot == std::string::npos) break;
         start = dot + 1;
     }
@@ -158,8 +159,7 @@ ScriptPlace ResolvePlace(Scene& scene, const std::string& path) {
         }
         place.describer = Describe(*place.component);
         place.field = place.describer->FindField(step);
-        if (!place.field)
-            Fail(std::string(place.component->TypeName()) + " has no field " + step);
+        if (!place.field) Fail(std::string(place.component->TypeName()) + " has no field " + step);
         if (index) {
             if (!place.field->IsList()) Fail(step + " is not a list");
             if (*index >= place.field->size())

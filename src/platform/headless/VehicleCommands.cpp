@@ -7,9 +7,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Format.h"
+#include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptTarget.h"
-#include "platform/headless/ScriptArgs.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -106,7 +106,6 @@ struct Remembered {
 };
 
 void PlayerCommand(ScriptRunner& runner, const Args& a) {
-    if (a.empty()) Fail("usage: player speed [KMH] | position | engine | preset");
     PlayerVehicle& p = RequirePlayer(runner);
     const std::string& what = a[0];
     if (what == "speed") {
@@ -132,7 +131,6 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
 }
 
 void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
-    if (a.size() < 3) Fail("usage: drive THROTTLE STEER SECONDS");
     const double throttle = script::ParseNumber(a[0], "throttle"),
                  steer = script::ParseNumber(a[1], "steer");
     const double seconds = script::ParseNumber(a[2], "seconds");
@@ -153,7 +151,6 @@ void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
 }
 
 void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
-    if (a.empty()) Fail("usage: enter TARGET");
     PlayerVehicle& p = RequirePlayer(runner);
     Collider& target = RequireCollider(runner.RequireScene(), a[0]);
     if (!target.isTrigger) Fail("'" + a[0] + "' is no trigger; use hit");
@@ -166,7 +163,6 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
 }
 
 void LeaveCommand(ScriptRunner& runner, const Args& a, const Remembered& memory) {
-    if (a.empty()) Fail("usage: leave TARGET");
     PlayerVehicle& p = RequirePlayer(runner);
     Collider& target = RequireCollider(runner.RequireScene(), a[0]);
     if (!target.isTrigger) Fail("'" + a[0] + "' is no trigger");
@@ -186,7 +182,6 @@ void LeaveCommand(ScriptRunner& runner, const Args& a, const Remembered& memory)
 }
 
 void HitCommand(ScriptRunner& runner, const Args& a) {
-    if (a.empty()) Fail("usage: hit TARGET");
     PlayerVehicle& p = RequirePlayer(runner);
     Collider& target = RequireCollider(runner.RequireScene(), a[0]);
     if (target.isTrigger) Fail("'" + a[0] + "' is a trigger; use enter");
@@ -206,18 +201,21 @@ void HitCommand(ScriptRunner& runner, const Args& a) {
 
 void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
     auto memory = std::make_shared<Remembered>();
-    runner.AddCommand("player",
-                      [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
-    runner.AddCommand("drive", [&runner, &engine](const Args& a, const std::string&) {
-        DriveCommand(runner, engine, a);
-    });
-    runner.AddCommand("enter", [&runner, memory](const Args& a, const std::string&) {
-        EnterCommand(runner, a, *memory);
-    });
-    runner.AddCommand("leave", [&runner, memory](const Args& a, const std::string&) {
-        LeaveCommand(runner, a, *memory);
-    });
-    runner.AddCommand("hit",
+    runner.AddCommand(
+        "player",
+        "player speed [KMH] ; player speed above KMH ; player position ; player engine ; "
+        "player preset",
+        1, [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
+    runner.AddCommand(
+        "drive", "drive THROTTLE STEER SECONDS", 3,
+        [&runner, &engine](const Args& a, const std::string&) { DriveCommand(runner, engine, a); });
+    runner.AddCommand(
+        "enter", "enter TARGET", 1,
+        [&runner, memory](const Args& a, const std::string&) { EnterCommand(runner, a, *memory); });
+    runner.AddCommand(
+        "leave", "leave TARGET", 1,
+        [&runner, memory](const Args& a, const std::string&) { LeaveCommand(runner, a, *memory); });
+    runner.AddCommand("hit", "hit TARGET", 1,
                       [&runner](const Args& a, const std::string&) { HitCommand(runner, a); });
 }
 
