@@ -4,8 +4,7 @@
 #
 #   bench/render/run.sh [BUILD_DIR] [REPEATS]      (default: build, 3)
 #
-# Builds baydrive_desktop_tests in BUILD_DIR if needed and runs its disabled benchmark test
-# REPEATS times (frame times vary with other load on the machine; the load average is printed).
+# Builds render_bench in BUILD_DIR if needed and runs it REPEATS times (frame times vary with other load on the machine; the load average is printed).
 # Knobs, as environment variables: BAYDRIVE_BENCH_FRAMES (300), BAYDRIVE_BENCH_QUALITY (0),
 # BAYDRIVE_BENCH_MSAA (0), BAYDRIVE_BENCH_GRADING (1), BAYDRIVE_BENCH_MESHES (200),
 # BAYDRIVE_BENCH_PROFILE (0; 1 adds per-phase times), BAYDRIVE_BENCH_WIDTH/HEIGHT,
@@ -18,9 +17,8 @@ case "$dir" in /*) ;; *) dir="$root/$dir" ;; esac
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$dir" -j "$(nproc)" --target baydrive_desktop_tests >/dev/null
+cmake --build "$dir" -j "${BAYDRIVE_JOBS:-$(nproc)}" --target render_bench >/dev/null
 for i in $(seq "$repeats"); do
   echo "run $i, load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-  "$root/tests/with_xvfb.sh" "$dir/tests/baydrive_desktop_tests" \
-    --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*' | grep -E '^(render bench|texture|  )'
+  "$root/tests/with_xvfb.sh" "$dir/bench/render_bench"
 done

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/render/MeshData.h"
+#include "content/CarMeshes.h"
 
 namespace bd {
 

@@ -8,7 +8,7 @@ namespace bd {
 
 void MoneyCounter::Update() {
     RefreshDisplay();
-    log().Write("DisplayUpdated" + std::to_string(amount));
+    log().Write("DisplayUpdated" + std::to_string(amount), LogLevel::Detail);
 }
 
 void MoneyCounter::RefreshDisplay() {

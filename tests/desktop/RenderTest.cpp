@@ -12,7 +12,7 @@
 #include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/desktop/render/RenderBench.h"
+#include "render/RenderBench.h"
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/render/Texture.h"

@@ -19,5 +19,19 @@ TEST(Log, SinceReturnsOnlyNewLinesAndSurvivesWrapAround) {
     EXPECT_FALSE(log.Contains("a"));
 }
 
+TEST(Log, DetailLinesAreKeptForEveryReaderButASummaryCanLeaveThemOut) {
+    Log log;
+    std::uint64_t cursor = 0;
+    log.Write("Level 2 loaded");
+    log.Write("DisplayUpdated500", LogLevel::Detail);
+    log.Write("Internet is Available");
+    EXPECT_EQ(log.Since(0), (std::vector<std::string>{"Level 2 loaded", "DisplayUpdated500",
+                                                      "Internet is Available"}));
+    EXPECT_EQ(log.Since(0, &cursor, LogLevel::Info),
+              (std::vector<std::string>{"Level 2 loaded", "Internet is Available"}));
+    EXPECT_EQ(cursor, 3u) << "the cursor passes the left-out lines too";
+    EXPECT_TRUE(log.Contains("DisplayUpdated500"));
+}
+
 }  // namespace
 }  // namespace bd

@@ -19,8 +19,8 @@ int RunDemo(Engine& engine, ScriptRunner& runner, std::ostream& out) {
     std::uint64_t cursor = engine.log.Sequence();
     for (int frame = 0; frame < 600 && !engine.quitRequested(); ++frame) {
         runner.RunFrames(1);
-        for (auto& l : engine.log.Since(cursor, &cursor))
-            if (l.rfind("DisplayUpdated", 0) != 0) out << "log: " << l << '\n';
+        for (auto& l : engine.log.Since(cursor, &cursor, LogLevel::Info))
+            out << "log: " << l << '\n';
         Scene* s = engine.activeScene();
         if (s && s->name() != last) {
             last = s->name();

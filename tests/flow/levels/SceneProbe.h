@@ -32,12 +32,9 @@ inline int CountNamed(Scene& scene, const std::string& name) {
     return n;
 }
 
-// Log lines written since `from`, without the money wallet's per-frame line.
+// Log lines written since `from`, without the per-frame detail lines (the money wallet's).
 inline std::vector<std::string> LogSince(const Engine& engine, std::uint64_t from) {
-    std::vector<std::string> out;
-    for (auto& l : engine.log.Since(from))
-        if (l.rfind("DisplayUpdated", 0) != 0) out.push_back(l);
-    return out;
+    return engine.log.Since(from, nullptr, LogLevel::Info);
 }
 
 }  // namespace bd::test

@@ -1,23 +1,19 @@
-// The renderer benchmark, run on demand (it is disabled in the normal suite):
-//   tests/with_xvfb.sh build/tests/baydrive_desktop_tests
-//       --gtest_also_run_disabled_tests --gtest_filter='RenderBenchmark.*'
-// or bench/render/run.sh. Environment: BAYDRIVE_BENCH_FRAMES, BAYDRIVE_BENCH_QUALITY,
-// BAYDRIVE_BENCH_MSAA, BAYDRIVE_BENCH_GRADING (0/1), BAYDRIVE_BENCH_MESHES, BAYDRIVE_BENCH_PNG,
+// The renderer benchmark (bench/render/run.sh runs it under Xvfb on llvmpipe): the benchmark
+// scene at 1280x720, then a 128 x 128 texture rewritten and uploaded as a live screen would be.
+// Environment: BAYDRIVE_BENCH_FRAMES, BAYDRIVE_BENCH_QUALITY, BAYDRIVE_BENCH_MSAA,
+// BAYDRIVE_BENCH_GRADING (0/1), BAYDRIVE_BENCH_MESHES, BAYDRIVE_BENCH_PNG,
 // BAYDRIVE_BENCH_PROFILE (0/1: per-phase times), BAYDRIVE_BENCH_WIDTH, BAYDRIVE_BENCH_HEIGHT.
-// Prints the frame times; never asserts on them.
-#include <gtest/gtest.h>
+// Prints the frame times; fails only when no window opens or the frame came out one colour.
+#include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <chrono>
-
-#include <epoxy/gl.h>
-
 #include "platform/desktop/render/GlWindow.h"
-#include "platform/desktop/render/RenderBench.h"
 #include "platform/desktop/render/Texture.h"
+#include "render/RenderBench.h"
 
 namespace bd {
 namespace {
@@ -28,7 +24,7 @@ int EnvInt(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-TEST(RenderBenchmark, DISABLED_Scene200MeshesShadows720p) {
+bool SceneBench() {
     RenderBenchOptions o;
     o.width = EnvInt("BAYDRIVE_BENCH_WIDTH", 1280);
     o.height = EnvInt("BAYDRIVE_BENCH_HEIGHT", 720);
@@ -40,8 +36,10 @@ TEST(RenderBenchmark, DISABLED_Scene200MeshesShadows720p) {
     o.profile = EnvInt("BAYDRIVE_BENCH_PROFILE", 0) != 0;
     if (const char* p = std::getenv("BAYDRIVE_BENCH_PNG")) o.screenshotPath = p;
     RenderBenchResult r = RunRenderBench(o);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_FALSE(r.flatImage);
+    if (!r.ok) {
+        std::fprintf(stderr, "render bench: %s\n", r.error.c_str());
+        return false;
+    }
     std::printf(
         "render bench: %s\n  %dx%d, %d draw items (%d drawn in %d calls, %d culled, %d into the "
         "shadow map in %d calls, %ld triangles), quality %d, msaa %d, grading %s\n"
@@ -52,27 +50,26 @@ TEST(RenderBenchmark, DISABLED_Scene200MeshesShadows720p) {
         o.colorGrading ? "on" : "off", r.frames, r.medianMs, r.meanMs, r.p95Ms, r.worstMs);
     if (o.profile) {
         const RenderStats& p = r.phaseMedians;
-        std::printf("  phase medians (glFinish after each): cull+sort %.2f, shadow %.2f, meshes %.2f, "
-                    "fx %.2f, composite %.2f, swap %.2f ms\n",
-                    p.cpuMs, p.shadowMs, p.sceneMs, p.fxMs, p.compositeMs, r.swapMedianMs);
+        std::printf(
+            "  phase medians (glFinish after each): cull+sort %.2f, shadow %.2f, meshes %.2f, "
+            "fx %.2f, composite %.2f, swap %.2f ms\n",
+            p.cpuMs, p.shadowMs, p.sceneMs, p.fxMs, p.compositeMs, r.swapMedianMs);
     }
+    if (r.flatImage) std::fprintf(stderr, "render bench: the last frame is one colour\n");
+    return !r.flatImage;
 }
 
-}  // namespace
-}  // namespace bd
-
-namespace bd {
-namespace {
-
-// Rewriting a 128 x 128 texture pixel by pixel and uploading it, as a live screen would each
-// frame; with and without mipmaps.
-TEST(RenderBenchmark, DISABLED_Texture128RewriteAndUpload) {
+// Rewriting a 128 x 128 texture pixel by pixel and uploading it, with and without mipmaps.
+bool TextureBench() {
     WindowConfig wc;
     wc.width = 64;
     wc.height = 64;
     std::string err;
     auto window = GlWindow::Create(wc, &err);
-    ASSERT_TRUE(window) << err;
+    if (!window) {
+        std::fprintf(stderr, "texture bench: %s\n", err.c_str());
+        return false;
+    }
     for (bool mip : {false, true}) {
         Texture tex(128, 128, {0, 0, 0, 255}, TextureOptions{mip, false, true});
         tex.Apply();
@@ -80,21 +77,28 @@ TEST(RenderBenchmark, DISABLED_Texture128RewriteAndUpload) {
         const int n = 500;
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < n; ++i) {
-            for (int y = 0; y < 128; ++y) {
-                for (int x = 0; x < 128; ++x) {
-                    tex.SetPixel(x, y, {static_cast<std::uint8_t>(x + i), static_cast<std::uint8_t>(y),
-                                        0, 255});
-                }
-            }
+            for (int y = 0; y < 128; ++y)
+                for (int x = 0; x < 128; ++x)
+                    tex.SetPixel(
+                        x, y,
+                        {static_cast<std::uint8_t>(x + i), static_cast<std::uint8_t>(y), 0, 255});
             tex.Apply();
         }
         glFinish();
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                        .count() / n;
+                        .count() /
+                    n;
         std::printf("texture 128x128 rewrite + upload%s: %.3f ms a frame\n",
                     mip ? " + mipmaps" : "", ms);
     }
+    return true;
 }
 
 }  // namespace
 }  // namespace bd
+
+int main() {
+    bool ok = bd::SceneBench();
+    ok = bd::TextureBench() && ok;
+    return ok ? 0 : 1;
+}

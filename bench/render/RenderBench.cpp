@@ -1,4 +1,4 @@
-#include "platform/desktop/render/RenderBench.h"
+#include "render/RenderBench.h"
 
 #include <algorithm>
 #include <chrono>
