@@ -2,40 +2,6 @@
 
 namespace bd {
 
-GameObject* MakeWindow(Scene& s, const std::string& name, const std::string& title, UiRect r,
-                       GameObject* parent) {
-    GameObject* window = &ui::MakePanel(s, name, r, kWindowColour, parent)->gameObject();
-    Text* heading =
-        ui::MakeText(s, name + "Title", title,
-                     ui::At(r.anchor, r.x, r.y - r.h / 2 + 34, r.w - 40, 44), window, 32);
-    heading->color = kAccentColour;
-    window->SetActive(false);
-    return window;
-}
-
-Button* MakeHideButton(Scene& s, const std::string& name, const std::string& label,
-                       GameObject* target, UiRect r, GameObject* parent) {
-    Button* b = ui::MakeButton(s, name, label, r, parent);
-    b->AddListener([target] { target->SetActive(false); });
-    return b;
-}
-
-Text* MakeWalletBadge(Scene& s, const std::string& name, const std::string& caption, UiRect r,
-                      GameObject* parent) {
-    GameObject* badge = &ui::MakePanel(s, name, r, kBarColour, parent)->gameObject();
-    const float captionWidth = r.w * 0.38f;
-    Text* c = ui::MakeText(
-        s, name + "Caption", caption,
-        ui::At(r.anchor, r.x - r.w / 2 + captionWidth / 2 + 8, r.y, captionWidth, r.h), badge, 20);
-    c->color = kAccentColour;
-    c->align = TextAlign::Left;
-    Text* amount = ui::MakeText(
-        s, name + "Amount", "0",
-        ui::At(r.anchor, r.x + captionWidth / 2, r.y, r.w - captionWidth - 16, r.h), badge, 26);
-    amount->align = TextAlign::Right;
-    return amount;
-}
-
 void MakeRatingRow(Scene& s, const std::string& stem, const std::string& caption, float left,
                    float centreY, std::array<GameObject*, 10>& indicators, GameObject* parent) {
     constexpr float kCaptionWidth = 150, kTrackWidth = 220, kHeight = 22;

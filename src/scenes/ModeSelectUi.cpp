@@ -6,6 +6,7 @@
 #include "flow/modes/ModePlayEntry.h"
 #include "flow/modes/ModeSelectController.h"
 #include "platform/Engine.h"
+#include "platform/ui/ScreenTable.h"
 #include "platform/ui/UiBuild.h"
 #include "progress/StoreKeys.h"
 
@@ -27,9 +28,10 @@ GameObject* Card(Scene& s, const std::string& name, const std::string& title, fl
 
 // A bought mode's card: the play entry under the lock sign with its two unlock buttons.
 GameObject* LockedCard(Scene& s, const std::string& mode, std::string_view lockKey,
-                       const std::string& sceneName, float x, GameObject* panel,
-                       const std::string& cupsLabel, std::function<void()> unlockCups,
-                       const std::string& moneyLabel, std::function<void()> unlockMoney) {
+                       const std::string& sceneName, std::string playAction, float x,
+                       GameObject* panel, const std::string& cupsLabel,
+                       std::function<void()> unlockCups, const std::string& moneyLabel,
+                       std::function<void()> unlockMoney) {
     GameObject* card = Card(s, "Mode" + mode + "Card", mode, x, panel);
     GameObject* entryObject = s.CreateObject("Mode" + mode + "Entry", card);
     auto* entry = entryObject->AddComponent<ModePlayEntry>();
@@ -37,7 +39,7 @@ GameObject* LockedCard(Scene& s, const std::string& mode, std::string_view lockK
     entry->sceneName = sceneName;
     Button* play = ui::MakeButton(s, "Mode" + mode + "Play", "Play",
                                   ui::At(Anchor::Center, x, 150, 220, 64), entryObject);
-    play->AddListener([entry] { entry->Play(); });
+    RunOnPress(*play, std::move(playAction));
     entry->playButton = &play->gameObject();
 
     GameObject* lock = &ui::MakeImage(s, mode + "ModeLock", ui::At(Anchor::Center, x, 40, 320, 300),
@@ -68,7 +70,7 @@ GameObject* Window(Scene& s, const std::string& name, const std::string& message
 }  // namespace
 
 ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_Cups* cups,
-                                           GameObject* parent) {
+                                           GameObject* parent, const ModePlayActions& play) {
     GameObject* panel =
         &ui::MakePanel(scene, "ModeSelectPanel", ui::At(Anchor::Center, 0, 0, 1120, 600),
                        {0.05f, 0.07f, 0.12f, 0.95f}, parent)
@@ -80,15 +82,16 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
                  ui::At(Anchor::Center, 0, -255, 500, 50), panel, 36);
 
     Card(scene, "ModeParkingCard", "Parking", -370, panel);
-    ui::MakeButton(scene, "ModeParkingPlay", "Play", ui::At(Anchor::Center, -370, 150, 220, 64),
-                   panel)
-        ->AddListener([&scene] { scene.engine().LoadScene("Levels"); });
+    RunOnPress(*ui::MakeButton(scene, "ModeParkingPlay", "Play",
+                               ui::At(Anchor::Center, -370, 150, 220, 64), panel),
+               play.parking);
 
     c->StuntsModeLock = LockedCard(
-        scene, "Stunts", keys::kStuntsLockStatus, "Day_Car_Parking", 0, panel, "10 cups",
-        [c] { c->UnlockStuntsModeCups(); }, "2,000 $", [c] { c->UnlockStuntsModeMoney(); });
+        scene, "Stunts", keys::kStuntsLockStatus, "Day_Car_Parking", play.stunts, 0, panel,
+        "10 cups", [c] { c->UnlockStuntsModeCups(); }, "2,000 $",
+        [c] { c->UnlockStuntsModeMoney(); });
     c->CityModeLock = LockedCard(
-        scene, "City", keys::kCityLockStatus, "Day_Car", 370, panel, "20 cups",
+        scene, "City", keys::kCityLockStatus, "Day_Car", play.city, 370, panel, "20 cups",
         [c] { c->UnlockCityModeCups(); }, "4,000 $", [c] { c->UnlockCityModeMoney(); });
 
     c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "progress/CarOwnership.h"
 #include "progress/StoreKeys.h"
 
 namespace bd {
@@ -17,13 +18,16 @@ void ModePlayEntry::ShowPlayButton() {
 }
 
 void ModePlayEntry::Play() {
-    if (Unlocked()) engine().LoadScene(sceneName);
+    if (!Unlocked()) return;
+    if (needsOwnedCar && !IsCarOwned(store(), store().ReadInt(keys::kCarID))) return;
+    engine().LoadScene(sceneName);
 }
 
 void ModePlayEntry::Describe(Describer& d) {
     d.Field("lockKey", lockKey);
     d.Field("sceneName", sceneName);
     d.Field("playButton", playButton);
+    d.Field("needsOwnedCar", needsOwnedCar);
     d.Property("unlocked", [this] { return Value(Unlocked()); });
     d.Op("Play", [this] { Play(); });
 }

@@ -16,6 +16,8 @@ class ModePlayEntry : public Component {
     std::string lockKey;
     std::string sceneName;
     GameObject* playButton = nullptr;
+    // Set in the garage: the mode starts only while the chosen car ("CarID") is owned.
+    bool needsOwnedCar = false;
 
     void Awake() override;
     // Follows the stored status every frame, so an unlock shows the button at once.

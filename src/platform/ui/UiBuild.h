@@ -32,6 +32,6 @@ Dropdown* MakeDropdown(Scene& s, const std::string& name, std::vector<std::strin
 InputField* MakeInputField(Scene& s, const std::string& name, const std::string& placeholder,
                            UiRect r, GameObject* parent = nullptr);
 
-inline UiRect At(Anchor a, float x, float y, float w, float h) { return {a, x, y, w, h}; }
+constexpr UiRect At(Anchor a, float x, float y, float w, float h) { return {a, x, y, w, h}; }
 
 }  // namespace bd::ui

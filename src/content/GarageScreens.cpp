@@ -1,0 +1,100 @@
+#include "content/GarageScreens.h"
+
+#include "content/MenuLook.h"
+#include "platform/ui/UiBuild.h"
+
+namespace bd {
+namespace {
+
+using ui::At;
+using A = Anchor;
+
+// clang-format off
+constexpr ScreenItem kHome[] = {
+    UiPanel("HomePanel", At(A::Center, 0, 0, 1280, 720), kClear),
+    UiImage("TopBar", At(A::Top, 0, 40, 1280, 80), kBarColour).In("HomePanel"),
+    UiBadge("MoneyBadge", "MONEY", At(A::TopLeft, 140, 40, 240, 56)).In("HomePanel"),
+    UiBadge("CupsBadge", "CUPS", At(A::TopLeft, 390, 40, 220, 56)).In("HomePanel"),
+    UiButton("ShopButton", "Shop", At(A::TopRight, -80, 40, 130, 56), "VehicleSelect.buyFromShop").In("HomePanel"),
+    UiButton("ModeSelectButton", "Modes", At(A::TopRight, -220, 40, 130, 56), "GarageManager.ModeSelectOpen").In("HomePanel"),
+    UiButton("PrevArrow", "<", At(A::Left, 70, -20, 90, 130), "VehicleSelect.PrevCar").In("HomePanel").Font(56).Key("left"),
+    UiButton("NextArrow", ">", At(A::Right, -70, -20, 90, 130), "VehicleSelect.NextCar").In("HomePanel").Font(56).Key("right"),
+    UiImage("LockSign", At(A::Center, 0, -190, 170, 50), kLockColour).In("HomePanel"),
+    UiText("LockSignText", "LOCKED", At(A::Center, 0, -190, 170, 50)).In("LockSign").Font(28),
+    UiText("PriceText", "", At(A::Bottom, 0, -205, 320, 48)).In("HomePanel").Font(34).Tint(kAccentColour),
+    UiButton("BuyButton", "Buy", At(A::Bottom, 0, -150, 240, 60), "VehicleSelect.BuyCar").In("HomePanel").Tint(kGoColour),
+    UiImage("RatingsBack", At(A::TopLeft, 210, 520, 400, 160), kBarColour).In("HomePanel"),
+    UiButton("LevelsButton", "Levels", At(A::BottomRight, -560, -50, 170, 64), "VehicleSelect.LoadLevelsScene").In("HomePanel"),
+    UiButton("CityButton", "City", At(A::BottomRight, -375, -50, 170, 64), "VehicleSelect.LoadCityScene").In("HomePanel"),
+    UiButton("DriveButton", "Drive", At(A::BottomRight, -140, -50, 240, 72), "VehicleSelect.SelectCar").In("HomePanel").Tint(kGoColour).Font(34),
+};
+
+// Side windows share one place on the right, with their options above a back button.
+constexpr UiRect Side(float y) { return At(A::Right, -230, y, 300, 60); }
+constexpr UiRect kSideWindow = At(A::Right, -230, 0, 420, 520);
+constexpr UiRect kBack = Side(200);
+
+constexpr ScreenItem kCustomize[] = {
+    UiWindow("CustomizationPanel", "CUSTOMIZE", kSideWindow),
+    UiButton("CustomizationBack", "Back", kBack, "GarageManager.CustomizationPanelClose").In("CustomizationPanel"),
+    UiButton("TuningButton", "Paint", Side(-110), "GarageManager.MainTuningPanelOpen").In("CustomizationPanel"),
+    UiButton("RimsButton", "Rims", Side(-30), "GarageManager.RingsPanelOpen").In("CustomizationPanel"),
+    // Covers the options while the shown car is not owned.
+    UiPanel("CustomizeLocked", At(A::Right, -230, -70, 400, 190), kWindowColour).In("CustomizationPanel"),
+    UiText("CustomizeLockedText", "Buy this car to customize it", At(A::Right, -230, -70, 380, 60)).In("CustomizeLocked").Font(24),
+
+    UiWindow("MainTuningPanel", "PAINT", kSideWindow),
+    UiButton("MainTuningClose", "Back", kBack, "GarageManager.MainTuningPanelClose").In("MainTuningPanel"),
+    UiButton("VinylButton", "Vinyls", Side(-110), "GarageManager.TuningVynilPanelOpen").In("MainTuningPanel"),
+    UiButton("FullBodyButton", "Full body", Side(-30), "GarageManager.TuningPaintFullbodyOpen").In("MainTuningPanel"),
+
+    UiWindow("TuningVynilPanel", "VINYLS", kSideWindow),
+    UiButton("TuningVynilClose", "Back", kBack, "GarageManager.TuningVynilPanelClose").In("TuningVynilPanel"),
+
+    UiWindow("TuningPaintFullbody", "FULL BODY", kSideWindow),
+    UiButton("TuningPaintFullbodyClose", "Back", kBack, "GarageManager.TuningPaintFullbodyClose").In("TuningPaintFullbody"),
+    UiButton("ColorFullbodyButton", "Colour", Side(-110), "TuningController.ColorFullbodyOpen").In("TuningPaintFullbody"),
+    UiWindow("ColorFullbody", "BODY COLOUR", At(A::Right, -230, 40, 380, 260)).In("TuningPaintFullbody"),
+    UiButton("ColorFullbodyClose", "Done", At(A::Right, -230, 130, 200, 56), "hide ColorFullbody").In("ColorFullbody"),
+
+    UiWindow("RingsPanel", "RIMS", kSideWindow),
+    UiButton("RingsPanelClose", "Back", kBack, "GarageManager.RingsPanelClose").In("RingsPanel"),
+
+    // Opens for every car; the lock notice lifts only for owned ones.
+    UiButton("CustomizeButton", "Customize", At(A::BottomLeft, 110, -50, 190, 64), "GarageManager.CustomizationPanelOpen").In("HomePanel"),
+};
+
+constexpr ScreenItem kMenus[] = {
+    UiWindow("ParkingLevelSelect", "PARKING", At(A::Center, 0, 0, 640, 380)),
+    UiText("ParkingLevelSelectText", "Park in the bay before the time runs out.", At(A::Center, 0, -60, 580, 50)).In("ParkingLevelSelect").Font(24),
+    UiButton("ParkingLevelsButton", "Choose level", At(A::Center, 0, 30, 300, 70), "VehicleSelect.LoadLevelsScene").In("ParkingLevelSelect"),
+    UiButton("ParkingSelectClose", "Close", At(A::Center, 0, 130, 220, 60), "GarageManager.ParkingSelectClose").In("ParkingLevelSelect"),
+    UiButton("SettingsButton", "Settings", At(A::TopRight, -360, 40, 130, 56), "MenuHub.OpenSettings").In("HomePanel"),
+    UiButton("PlayButton", "Play", At(A::BottomLeft, 310, -50, 170, 64), "MenuHub.Drive").In("HomePanel"),
+    UiButton("StatisticsButton", "Stats", At(A::TopRight, -500, 40, 130, 56), "show StatisticsPanel").In("HomePanel"),
+};
+
+constexpr ScreenItem kMoneyWindows[] = {
+    UiWindow("EarnWindow", "EARN MONEY", At(A::Center, 0, 0, 600, 340)),
+    UiText("EarnWindowText", "Finish levels and collect cash in the city.", At(A::Center, 0, -30, 560, 50)).In("EarnWindow").Font(24),
+    UiButton("EarnWindowClose", "Close", At(A::Center, 0, 100, 220, 60), "GarageManager.CloseEarn").In("EarnWindow"),
+
+    UiWindow("NoCoins", "NOT ENOUGH MONEY", At(A::Center, 0, 0, 600, 340)),
+    UiText("NoCoinsLabel", "You are short by", At(A::Center, -70, -30, 260, 50)).In("NoCoins"),
+    UiText("NoCoinsAmount", "", At(A::Center, 120, -30, 160, 50)).In("NoCoins").Font(30).Tint(kAccentColour).Aligned(TextAlign::Left),
+    UiButton("NoCoinsEarn", "Earn money", At(A::Center, -120, 100, 220, 60), "MoneyCounter.ShowOffer").In("NoCoins"),
+    UiButton("NoCoinsClose", "Close", At(A::Center, 120, 100, 220, 60), "hide NoCoins").In("NoCoins"),
+
+    UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Hidden(),
+    UiText("LoadingText", "Loading...", At(A::Center, 0, 0, 400, 60)).In("Loading").Font(40),
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ScreenItem> GarageHomeScreen() { return kHome; }
+std::span<const ScreenItem> GarageCustomizeScreen() { return kCustomize; }
+std::span<const ScreenItem> GarageMenuScreen() { return kMenus; }
+std::span<const ScreenItem> GarageMoneyWindows() { return kMoneyWindows; }
+
+}  // namespace bd
