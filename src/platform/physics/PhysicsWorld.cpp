@@ -362,42 +362,37 @@ PhysicsBody* PhysicsWorld::Body(BodyHandle h) const {
 
 JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
                                            const glm::vec3& pivotInB, bool collideConnected) {
-    PhysicsBody* ra = Body(a);
-    PhysicsBody* rb = Body(b);
-    if (!ra || ra == rb) return {};
-    btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
-    std::unique_ptr<btTypedConstraint> c;
-    if (rb) {
-        btVector3 pb = ToBt(pivotInB - rb->CentreOfMassOffset());
-        c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), *rb->Native(), pa, pb);
-    } else {
-        c = std::make_unique<btPoint2PointConstraint>(*ra->Native(), pa);
-    }
-    return AddJoint(std::move(c), a, ra, b, rb, collideConnected);
+    return AddJoint(a, b, pivotInA, pivotInB, collideConnected,
+                    [](btRigidBody& ra, btRigidBody* rb, const btVector3& pa,
+                       const btVector3& pb) -> std::unique_ptr<btTypedConstraint> {
+                        if (rb) return std::make_unique<btPoint2PointConstraint>(ra, *rb, pa, pb);
+                        return std::make_unique<btPoint2PointConstraint>(ra, pa);
+                    });
 }
 
 JointHandle PhysicsWorld::CreateHingeJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
                                            const glm::vec3& pivotInB, const glm::vec3& axisInA,
                                            const glm::vec3& axisInB) {
+    return AddJoint(a, b, pivotInA, pivotInB, false,
+                    [&](btRigidBody& ra, btRigidBody* rb, const btVector3& pa,
+                        const btVector3& pb) -> std::unique_ptr<btTypedConstraint> {
+                        btVector3 axA = ToBt(glm::normalize(axisInA));
+                        if (!rb) return std::make_unique<btHingeConstraint>(ra, pa, axA);
+                        btVector3 axB = ToBt(glm::normalize(axisInB));
+                        return std::make_unique<btHingeConstraint>(ra, *rb, pa, pb, axA, axB);
+                    });
+}
+
+JointHandle PhysicsWorld::AddJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
+                                   const glm::vec3& pivotInB, bool collideConnected,
+                                   const MakeConstraint& make) {
     PhysicsBody* ra = Body(a);
     PhysicsBody* rb = Body(b);
     if (!ra || ra == rb) return {};
+    // Bullet's pivots are relative to each body's centre of mass, ours to its object origin.
     btVector3 pa = ToBt(pivotInA - ra->CentreOfMassOffset());
-    std::unique_ptr<btTypedConstraint> c;
-    if (rb) {
-        btVector3 pb = ToBt(pivotInB - rb->CentreOfMassOffset());
-        btVector3 axA = ToBt(glm::normalize(axisInA)), axB = ToBt(glm::normalize(axisInB));
-        c = std::make_unique<btHingeConstraint>(*ra->Native(), *rb->Native(), pa, pb, axA, axB);
-    } else {
-        btVector3 axA = ToBt(glm::normalize(axisInA));
-        c = std::make_unique<btHingeConstraint>(*ra->Native(), pa, axA);
-    }
-    return AddJoint(std::move(c), a, ra, b, rb, false);
-}
-
-JointHandle PhysicsWorld::AddJoint(std::unique_ptr<btTypedConstraint> c, BodyHandle a,
-                                   PhysicsBody* ra, BodyHandle b, PhysicsBody* rb,
-                                   bool collideConnected) {
+    btVector3 pb = rb ? ToBt(pivotInB - rb->CentreOfMassOffset()) : btVector3(0, 0, 0);
+    std::unique_ptr<btTypedConstraint> c = make(*ra->Native(), rb ? rb->Native() : nullptr, pa, pb);
     world_->addConstraint(c.get(), !collideConnected);
     JointHandle h{NextId()};
     joints_[h.id] = Joint{std::move(c), a.id, rb ? b.id : 0};

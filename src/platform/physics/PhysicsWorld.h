@@ -20,6 +20,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btTypedConstraint;
+class btVector3;
 struct btOverlapFilterCallback;
 
 namespace bd {
@@ -158,9 +159,15 @@ class PhysicsWorld {
     void AddToWorld(PhysicsBody& b);
     void RemoveFromWorld(PhysicsBody& b);
     std::uint32_t NextId() { return ++lastId_; }
-    // Adds a made constraint between `a` and `b` (null: the world) and wakes both up.
-    JointHandle AddJoint(std::unique_ptr<btTypedConstraint> c, BodyHandle a, PhysicsBody* ra,
-                         BodyHandle b, PhysicsBody* rb, bool collideConnected);
+    // Makes a constraint from the two bodies (b null: the world) and the pivots in their
+    // centre-of-mass frames.
+    using MakeConstraint = std::function<std::unique_ptr<btTypedConstraint>(
+        btRigidBody& a, btRigidBody* b, const btVector3& pivotA, const btVector3& pivotB)>;
+    // Adds the made joint between `a` and `b` (invalid: the world) and wakes both up; nothing
+    // when `a` is gone or both are one body.
+    JointHandle AddJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,
+                         const glm::vec3& pivotInB, bool collideConnected,
+                         const MakeConstraint& make);
 
     PhysicsSettings settings_;
     FixedStepClock clock_;
