@@ -152,7 +152,9 @@ constexpr PiecePlacement kC11[] = {{K::Bay, -40, -128.5f, -90},
                                    {K::ParkedCar, -33.5f, -128.5f, -90},
                                    {K::ParkedCar, -46.5f, -128.5f, -90},
                                    {K::Barrier, -40, -131}};
-constexpr PiecePlacement kC12[] = {{K::DriftZone, 0, 180},     {K::Cone, -30, 155},
+// The drift area's asphalt is road, where its drifts score.
+constexpr PiecePlacement kC12[] = {{K::Road, 0, 180, 0, 60, 50},
+                                   {K::DriftZone, 0, 180},     {K::Cone, -30, 155},
                                    {K::Cone, 30, 155},         {K::Cone, -30, 205},
                                    {K::Cone, 30, 205},         {K::Cone, 0, 180},
                                    {K::Barrier, -32, 180, 90}, {K::Barrier, 32, 180, 90}};
@@ -234,20 +236,21 @@ struct KindLook {
     const char* word;
     glm::vec3 size;
     glm::vec4 color;
+    const char* tag;  // drift scoring: "Road" scores with road detection, a "Wall" costs points
 };
 
 // Indexed by PieceKind.
 constexpr std::array<KindLook, 10> kLooks{{
-    {"Ground", {120, 0.2f, 120}, {0.32f, 0.42f, 0.30f, 1}},
-    {"Road", {12, 0.05f, 100}, {0.22f, 0.22f, 0.24f, 1}},
-    {"Bay", {2.8f, 0.02f, 5.5f}, {0.95f, 0.85f, 0.20f, 1}},
-    {"ParkedCar", {1.9f, 1.5f, 4.5f}, {0.55f, 0.60f, 0.70f, 1}},
-    {"Cone", {0.4f, 0.7f, 0.4f}, {1.00f, 0.45f, 0.05f, 1}},
-    {"Barrier", {2.5f, 1.0f, 0.4f}, {0.90f, 0.90f, 0.90f, 1}},
-    {"Wall", {10, 2, 0.4f}, {0.65f, 0.62f, 0.58f, 1}},
-    {"Ramp", {4, 1.2f, 8}, {0.45f, 0.35f, 0.25f, 1}},
-    {"Building", {36, 24, 36}, {0.70f, 0.68f, 0.75f, 1}},
-    {"DriftZone", {60, 0.02f, 50}, {0.28f, 0.28f, 0.34f, 1}},
+    {"Ground", {120, 0.2f, 120}, {0.32f, 0.42f, 0.30f, 1}, ""},
+    {"Road", {12, 0.05f, 100}, {0.22f, 0.22f, 0.24f, 1}, "Road"},
+    {"Bay", {2.8f, 0.02f, 5.5f}, {0.95f, 0.85f, 0.20f, 1}, ""},
+    {"ParkedCar", {1.9f, 1.5f, 4.5f}, {0.55f, 0.60f, 0.70f, 1}, ""},
+    {"Cone", {0.4f, 0.7f, 0.4f}, {1.00f, 0.45f, 0.05f, 1}, ""},
+    {"Barrier", {2.5f, 1.0f, 0.4f}, {0.90f, 0.90f, 0.90f, 1}, "Wall"},
+    {"Wall", {10, 2, 0.4f}, {0.65f, 0.62f, 0.58f, 1}, "Wall"},
+    {"Ramp", {4, 1.2f, 8}, {0.45f, 0.35f, 0.25f, 1}, ""},
+    {"Building", {36, 24, 36}, {0.70f, 0.68f, 0.75f, 1}, "Wall"},
+    {"DriftZone", {60, 0.02f, 50}, {0.28f, 0.28f, 0.34f, 1}, ""},
 }};
 
 static_assert(static_cast<std::size_t>(PieceKind::DriftZone) + 1 == kLooks.size());
@@ -293,6 +296,7 @@ void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
         PlaceAt(*o, {piece.x, piece.z, piece.yaw});
         // Pieces stand on the ground; the ground's top face is the zero level.
         o->transform.position.y = piece.kind == PieceKind::Ground ? -size.y / 2 : size.y / 2;
+        o->tag = LookOf(piece.kind).tag;
         auto* box = o->AddComponent<LayoutBox>();
         box->kind = piece.kind;
         box->size = size;

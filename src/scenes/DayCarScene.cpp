@@ -11,6 +11,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/drift/DriftSite.h"
 
 namespace bd {
 namespace {
@@ -53,6 +54,7 @@ void BuildDayCarScene(Scene& s) {
     ui::MakeButton(s, "ParkourCourseButton", "Parkour", ui::At(Anchor::TopRight, -160, 50, 130, 60))
         ->AddListener([parkourButton] { parkourButton->LoadLevel(); });
 
+    AddCityDrift(s);
     PauseMenu* menu = BuildPauseMenu(s);
     LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,
                                          false, ParkingStart::CityParking);

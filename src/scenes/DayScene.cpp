@@ -4,6 +4,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/drift/DriftSite.h"
 
 namespace bd {
 
@@ -16,6 +17,7 @@ void BuildDaySceneScene(Scene& s) {
     PlaceAt(*spawn, FreeDriveStart());
     spawn->AddComponent<CarSpawner>();
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
+    AddFreeDriveDrift(s);
     BuildPauseMenu(s);
 }
 

@@ -2,11 +2,12 @@
 
 #include "content/CarTemplates.h"
 #include "platform/headless/VehicleCommands.h"
+#include "play/drift/DriftCarPart.h"
 #include "scenes/SceneBuilders.h"
 
 namespace bd {
 
-std::vector<CarPart> GameCarParts() { return {}; }
+std::vector<CarPart> GameCarParts() { return {AddDriftParts}; }
 
 std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands}; }
 

@@ -41,13 +41,52 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if (ignoredBody && b->RidesWith(*ignoredBody)) return false;
         if (!(layerMask & (1u << b->Layer()))) return false;
         if (!hitTriggers && b->IsTrigger()) return false;
+        if (o->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+            CastAtBox(*o);
+            return false;
+        }
         return true;
+    }
+
+    // Boxes get an exact slab test: the GJK cast still misses thin boxes that are long
+    // (a road 260 m by 5 cm) at some points along them. A ray that starts inside misses.
+    void CastAtBox(const btCollisionObject& o) const {
+        const auto& box = static_cast<const btBoxShape&>(*o.getCollisionShape());
+        const btVector3 h = box.getHalfExtentsWithMargin();
+        const btTransform inv = o.getWorldTransform().inverse();
+        const btVector3 p = inv * m_rayFromWorld;
+        const btVector3 d = inv.getBasis() * (m_rayToWorld - m_rayFromWorld);
+        btScalar enter = -BT_LARGE_FLOAT, leave = BT_LARGE_FLOAT;
+        int face = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < SIMD_EPSILON) {
+                if (std::fabs(p[i]) > h[i]) return;
+                continue;
+            }
+            btScalar near = (-h[i] - p[i]) / d[i], far = (h[i] - p[i]) / d[i];
+            if (near > far) std::swap(near, far);
+            if (near > enter) {
+                enter = near;
+                face = i;
+            }
+            leave = std::min(leave, far);
+        }
+        if (face < 0 || enter > leave || enter <= 0 || enter >= 1 || enter >= boxFraction) return;
+        btVector3 n(0, 0, 0);
+        n[face] = d[face] > 0 ? -1 : 1;
+        boxFraction = enter;
+        boxObject = &o;
+        boxNormal = o.getWorldTransform().getBasis() * n;
     }
 
     std::uint32_t layerMask;
     bool hitTriggers;
     const btCollisionObject* ignored;
     const PhysicsBody* ignoredBody;
+    // The closest box hit of CastAtBox, kept apart from Bullet's own closest hit.
+    mutable btScalar boxFraction = 1;
+    mutable const btCollisionObject* boxObject = nullptr;
+    mutable btVector3 boxNormal{0, 1, 0};
 };
 
 }  // namespace
@@ -435,7 +474,13 @@ bool PhysicsWorld::CastRay(const glm::vec3& from, const glm::vec3& to, std::uint
     btVector3 f = ToBt(from), t = ToBt(to);
     RayCallback cb(f, t, mask, hitTriggers, ignore);
     world_->rayTest(f, t, cb);
-    if (!cb.hasHit()) return false;
+    if (cb.boxObject && (!cb.hasHit() || cb.boxFraction < cb.m_closestHitFraction)) {
+        cb.m_collisionObject = cb.boxObject;
+        cb.m_closestHitFraction = cb.boxFraction;
+        cb.m_hitPointWorld = f.lerp(t, cb.boxFraction);
+        cb.m_hitNormalWorld = cb.boxNormal;
+    }
+    if (!cb.m_collisionObject) return false;
     PhysicsBody* b = Owner(cb.m_collisionObject);
     out.user = b ? b->User() : nullptr;
     out.body = b ? b->Handle() : BodyHandle{};

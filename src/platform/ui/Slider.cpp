@@ -28,6 +28,7 @@ void Slider::Describe(Describer& d) {
     d.Field("minValue", minValue);
     d.Field("maxValue", maxValue);
     d.Field("wholeNumbers", wholeNumbers);
+    d.Field("interactable", interactable);
     d.Property("value", [this] { return Value(static_cast<double>(value_)); });
     d.Op("SetValue", [this](float v) { SetValue(v); });
 }

@@ -11,6 +11,9 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    // A slider that is not interactable only shows its value: a bar without a knob that the
+    // pointer passes through.
+    bool interactable = true;
     Event<float> onValueChanged;
 
     float value() const { return value_; }

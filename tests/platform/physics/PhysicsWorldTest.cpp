@@ -335,6 +335,37 @@ TEST(PhysicsWorld, RaycastHitsCarThenGroundWithCarLayerMasked) {
     EXPECT_FALSE(w.Raycast(from, to, 0u));                      // nothing on no layers
 }
 
+// A road: 5 cm thin and 260 m long, on a ground box. Rays down must find its top all along
+// it, turned or not (the GJK cast missed it at some points); one starting inside misses it.
+TEST(PhysicsWorld, RaycastFindsThinLongBoxesAllAlongThem) {
+    PhysicsWorld w;
+    int ground = 0, road = 0, across = 0;
+    test::AddBoxGround(w, 300.f, &ground);
+    w.CreateBody(Box({0, 0.025f, 0}, {6.f, 0.025f, 130.f}, 0.f, &road));
+    RigidBodyDesc turned = Box({0, 0.025f, 60}, {6.f, 0.025f, 130.f}, 0.f, &across);
+    turned.rotation = glm::angleAxis(glm::radians(90.f), glm::vec3(0, 1, 0));
+    w.CreateBody(turned);
+    for (float z = -125.f; z <= 125.f; z += 2.5f) {
+        auto hit = w.Raycast({1.5f, 1.f, z}, {1.5f, -99.f, z});
+        ASSERT_TRUE(hit) << z;
+        EXPECT_EQ(hit->user, (z > 54.f && z < 66.f) ? &across : &road) << z;
+        EXPECT_NEAR(hit->point.y, 0.05f, 1e-4f) << z;
+        EXPECT_NEAR(hit->normal.y, 1.f, 1e-4f) << z;
+        EXPECT_NEAR(hit->distance, 0.95f, 1e-3f) << z;
+        auto beside = w.Raycast({z, 1.f, 62.f}, {z, -99.f, 62.f});
+        ASSERT_TRUE(beside) << z;
+        EXPECT_EQ(beside->user, &across) << z;
+    }
+    auto inside = w.Raycast({1.5f, 0.03f, -40.f}, {1.5f, -1.f, -40.f});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->user, &ground);
+    auto side = w.Raycast({20.f, 0.03f, -40.f}, {0.f, 0.03f, -40.f});
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->user, &road);
+    EXPECT_NEAR(side->point.x, 6.f, 1e-4f);
+    EXPECT_NEAR(side->normal.x, 1.f, 1e-4f);
+}
+
 TEST(PhysicsWorld, RaycastSkipsTriggersUnlessAsked) {
     PhysicsWorld w;
     int ground = 0, zone = 0;

@@ -21,7 +21,8 @@ std::vector<Widget*> ShownWidgets(const Scene& scene) {
 
 bool TakesPointer(const Widget& w) {
     if (dynamic_cast<const Panel*>(&w)) return w.color.a > 0.f;
-    return dynamic_cast<const Button*>(&w) || dynamic_cast<const Slider*>(&w) ||
+    if (auto* s = dynamic_cast<const Slider*>(&w)) return s->interactable;
+    return dynamic_cast<const Button*>(&w) ||
            dynamic_cast<const Toggle*>(&w) || dynamic_cast<const Dropdown*>(&w) ||
            dynamic_cast<const InputField*>(&w);
 }

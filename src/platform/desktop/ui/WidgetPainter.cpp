@@ -117,6 +117,10 @@ class Painter {
                 c = Shade(c, 1.15f);
             l->AddRectFilled(b.min, b.max, Col(c), Round(b));
             Text(l, b, btn->fontSize, TextOn(c), btn->label);
+        } else if (auto* s = dynamic_cast<const Slider*>(&w); s && !s->interactable) {
+            float x = b.min.x + b.w() * std::clamp(s->Normalized(), 0.f, 1.f);
+            l->AddRectFilled(b.min, b.max, Col(kTrack), Round(b));
+            if (x > b.min.x) l->AddRectFilled(b.min, ImVec2(x, b.max.y), Col(w.color), Round(b));
         } else if (auto* s = dynamic_cast<const Slider*>(&w)) {
             float cy = (b.min.y + b.max.y) * 0.5f, th = std::max(2.f, b.h() * 0.25f);
             float x = b.min.x + b.w() * std::clamp(s->Normalized(), 0.f, 1.f);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "play/drift/DriftManager.h"
+#include "scenes/drift/DriftSite.h"
+#include "support/SceneFixture.h"
+
+namespace bd::test {
+
+// The free-driving scene's drift manager with its panel, meter and gauge, and no car: the
+// tests play the wheels' part, writing what a wheel writes before each frame.
+class DriftFixture : public SceneFixture {
+  public:
+    DriftManager& m;
+
+    explicit DriftFixture(DriftMode mode = DriftMode::Normal, int storedTotal = -1)
+        : m(Build(mode, storedTotal)) {}
+
+    // Frames in which the last wheel to report slid (in its previous frame, as wheels report).
+    void Slide(int frames, float speed = 100.f) {
+        for (int i = 0; i < frames; ++i) {
+            m.isDriftingTemp = true;
+            m.speed = speed;
+            m.StartDrfit();
+            Frames(1);
+        }
+    }
+    // Frames in which every wheel grips.
+    void Grip(int frames, float speed = 100.f) {
+        for (int i = 0; i < frames; ++i) {
+            m.isDriftingTemp = false;
+            m.speed = speed;
+            m.StopDrift();
+            Frames(1);
+        }
+    }
+    bool PanelShown() const { return m.driftScoreMenu->activeSelf(); }
+
+  private:
+    DriftManager& Build(DriftMode mode, int storedTotal) {
+        if (storedTotal >= 0) engine.store.WriteInt("TotalScores", storedTotal);
+        Scene& s = Load([mode](Scene& s) {
+            AddFreeDriveDrift(s);
+            s.FindObjectOfType<DriftManager>(true)->driftMode = mode;
+        });
+        return *s.FindObjectOfType<DriftManager>();
+    }
+};
+
+}  // namespace bd::test
