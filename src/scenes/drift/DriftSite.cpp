@@ -33,11 +33,11 @@ Text* Label(Scene& s, const std::string& name, const std::string& text, UiRect r
 // The drift panel, shown while a drift scores: its points and its multiplier.
 void AddScorePanel(Scene& s, DriftManager& m) {
     GameObject* menu =
-        &ui::MakePanel(s, "DriftScoreMenu", Box(12, 96, 356, 124), kBack)->gameObject();
-    Label(s, "DriftCaption", "DRIFT", Box(26, 100, 200, 30), menu, 22, kAccent, TextAlign::Left);
-    m.driftScoreText = Label(s, "DriftScoreText", "0", Box(26, 128, 220, 84), menu, 60,
+        &ui::MakePanel(s, "DriftScoreMenu", Box(12, 148, 356, 124), kBack)->gameObject();
+    Label(s, "DriftCaption", "DRIFT", Box(26, 152, 200, 30), menu, 22, kAccent, TextAlign::Left);
+    m.driftScoreText = Label(s, "DriftScoreText", "0", Box(26, 180, 220, 84), menu, 60,
                              glm::vec4(1.f), TextAlign::Left);
-    m.driftFactorText = Label(s, "DriftFactorText", "1x", Box(236, 118, 120, 84), menu, 48,
+    m.driftFactorText = Label(s, "DriftFactorText", "1x", Box(236, 170, 120, 84), menu, 48,
                               {1.f, 0.85f, 0.2f, 1.f}, TextAlign::Right);
     menu->SetActive(false);
     m.driftScoreMenu = menu;
@@ -45,23 +45,23 @@ void AddScorePanel(Scene& s, DriftManager& m) {
 
 // The lifetime total, always on screen (empty until the first point).
 void AddTotal(Scene& s, DriftManager& m) {
-    GameObject* strip = &ui::MakePanel(s, "DriftTotal", Box(12, 226, 356, 44), kBack)->gameObject();
-    Label(s, "DriftTotalCaption", "Drift total", Box(26, 226, 150, 44), strip, 20, kCaption,
+    GameObject* strip = &ui::MakePanel(s, "DriftTotal", Box(12, 96, 356, 44), kBack)->gameObject();
+    Label(s, "DriftTotalCaption", "Drift total", Box(26, 96, 150, 44), strip, 20, kCaption,
           TextAlign::Left);
-    m.totalDriftScoreText = Label(s, "TotalDriftScoreText", "", Box(170, 226, 186, 44), strip, 28,
+    m.totalDriftScoreText = Label(s, "TotalDriftScoreText", "", Box(170, 96, 186, 44), strip, 28,
                                   glm::vec4(1.f), TextAlign::Right);
 }
 
 // The tyre-heat meter of the health modes and its warning icon.
 void AddHealthMeter(Scene& s, DriftManager& m) {
-    Panel* back = ui::MakePanel(s, "HealthMeter", Box(12, 276, 356, 60), kBack);
+    Panel* back = ui::MakePanel(s, "HealthMeter", Box(12, 280, 356, 60), kBack);
     GameObject* meter = &back->gameObject();
     auto* slider = meter->AddComponent<Slider>();
-    slider->rect = Box(26, 306, 282, 20);
+    slider->rect = Box(26, 310, 282, 20);
     slider->interactable = false;
     slider->color = glm::vec4(0.f);  // the fill is the image over it
     slider->maxValue = m.maxHealth;
-    Label(s, "HealthCaption", "Tyre heat", Box(26, 278, 200, 28), meter, 20, kCaption,
+    Label(s, "HealthCaption", "Tyre heat", Box(26, 282, 200, 28), meter, 20, kCaption,
           TextAlign::Left);
     Image* fill = ui::MakeImage(s, "HealthFill", slider->rect, {0.f, 1.f, 0.f, 1.f}, meter);
     fill->filled = true;
@@ -69,7 +69,7 @@ void AddHealthMeter(Scene& s, DriftManager& m) {
     m.healthSlider = slider;
     m.healthSliderImage = fill;
 
-    Panel* icon = ui::MakePanel(s, "DamageIcon", Box(318, 282, 42, 48), {0.85f, 0.08f, 0.06f, 1.f});
+    Panel* icon = ui::MakePanel(s, "DamageIcon", Box(318, 286, 42, 48), {0.85f, 0.08f, 0.06f, 1.f});
     Label(s, "DamageIconSign", "!", icon->rect, &icon->gameObject(), 36, glm::vec4(1.f),
           TextAlign::Center);
     icon->gameObject().SetActive(false);
@@ -78,13 +78,13 @@ void AddHealthMeter(Scene& s, DriftManager& m) {
 
 // The delay gauge of the delay modes: full when a drift begins, it drains with speed.
 void AddDelayGauge(Scene& s, DriftManager& m) {
-    Panel* back = ui::MakePanel(s, "DelayGauge", Box(12, 344, 356, 60), kBack);
+    Panel* back = ui::MakePanel(s, "DelayGauge", Box(12, 348, 356, 60), kBack);
     GameObject* gauge = &back->gameObject();
     auto* fill = gauge->AddComponent<Image>();
-    fill->rect = Box(26, 374, 328, 20);
+    fill->rect = Box(26, 378, 328, 20);
     fill->color = {0.2f, 0.75f, 1.f, 1.f};
     fill->filled = true;
-    Label(s, "DelayCaption", "Keep sliding to score", Box(26, 346, 320, 28), gauge, 20, kCaption,
+    Label(s, "DelayCaption", "Keep sliding to score", Box(26, 350, 320, 28), gauge, 20, kCaption,
           TextAlign::Left);
     gauge->SetActive(false);
     m.delaySliderImage = fill;
@@ -92,8 +92,8 @@ void AddDelayGauge(Scene& s, DriftManager& m) {
 
 DriftManager* AddDrift(Scene& s) {
     auto* m = s.CreateObject("DriftManager")->AddComponent<DriftManager>();
-    AddScorePanel(s, *m);
     AddTotal(s, *m);
+    AddScorePanel(s, *m);
     AddHealthMeter(s, *m);
     AddDelayGauge(s, *m);
     GameObject* spot = s.CreateObject("DriftRaycastSpot");
