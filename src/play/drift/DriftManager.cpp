@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
 #include "play/drift/DriftText.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -108,7 +109,9 @@ Routine DriftManager::DriftFactor() {
     }
 }
 
-void DriftManager::SaveTotal() { store().WriteInt(kStoreKey, StoredDriftTotal(totalDriftScore)); }
+void DriftManager::SaveTotal() {
+    store().WriteInt(keys::kTotalScores, StoredDriftTotal(totalDriftScore));
+}
 
 void DriftManager::StartRoadProbe() {
     probeRunning_ = true;
@@ -117,7 +120,7 @@ void DriftManager::StartRoadProbe() {
 
 void DriftManager::Start() {
     if (roadDetection) StartRoadProbe();
-    totalDriftScore = static_cast<float>(store().ReadInt(kStoreKey, 0));
+    totalDriftScore = static_cast<float>(store().ReadInt(keys::kTotalScores, 0));
     if (healthSlider) healthSlider->maxValue = maxHealth;
     StartRoutine("saveScore", saveScore());
     ApplyMode();
@@ -188,7 +191,7 @@ void DriftManager::Bank() {
         const std::int32_t stored = StoredDriftTotal(totalDriftScore);
         if (totalDriftScoreText) totalDriftScoreText->text = DriftTotalText(stored);
         // Banked points go to the store at once, so leaving right after a drift loses none.
-        store().WriteInt(kStoreKey, stored);
+        store().WriteInt(keys::kTotalScores, stored);
     }
     if (driftScoreMenu && driftScoreMenu->activeSelf()) {
         driftScoreMenu->SetActive(false);

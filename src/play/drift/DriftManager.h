@@ -23,8 +23,6 @@ class Text;
 class DriftManager : public Component {
     BD_COMPONENT(DriftManager)
   public:
-    static constexpr const char* kStoreKey = "TotalScores";
-
     DriftMode driftMode = DriftMode::Normal;
     float driftScore = 0;
     float totalDriftScore = 0;

@@ -4,7 +4,7 @@
 
 #include "content/CarTemplates.h"
 #include "platform/GameObject.h"
-#include "platform/kit/EngineSound.h"
+#include "platform/carkit/EngineSound.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/render/ParticleEmitter.h"
