@@ -4,16 +4,16 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <string>
 
 #include "platform/desktop/render/GlProgram.h"
-#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
-#include "platform/render/ParticleSystem.h"
+#include "platform/desktop/render/RendererShaders.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Texture.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailStrip.h"
 
 namespace bd::gl {
@@ -25,179 +25,6 @@ constexpr QualityLevel kQualityLevels[] = {
     {"Low", false, 0, 0},
 };
 constexpr int kQualityCount = static_cast<int>(std::size(kQualityLevels));
-
-// ---- shaders ----
-
-// The lit shader is built in variants (shadow taps 0/1/4, textured or not) rather than
-// branching on uniforms: llvmpipe runs every instruction of a shader for every pixel.
-const char* kLitVs = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in mat4 aModel;      // per instance
-layout(location = 7) in mat3 aNormalMat;  // per instance
-uniform mat4 uViewProj;
-uniform vec2 uUvScale;
-// Few varyings: llvmpipe sets up every varying of every triangle on one thread.
-out vec3 vWorld;
-out vec3 vNormal;
-#if HAS_TEX
-out vec2 vUv;
-#endif
-void main() {
-    vec4 w = aModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
-    vNormal = aNormalMat * aNormal;
-#if HAS_TEX
-    vUv = aUv * uUvScale;
-#endif
-    gl_Position = uViewProj * w;
-}
-)";
-
-const char* kLitFs = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-#if HAS_TEX
-in vec2 vUv;
-#endif
-uniform vec4 uBaseColor;
-uniform sampler2D uTex;
-uniform float uMetallic;
-uniform float uShininess;  // from the smoothness, worked out once per material
-uniform float uSpecScale;  // energy normalisation times smoothness
-uniform float uReflect;    // sky reflection strength (metals)
-uniform vec3 uEmission;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
-uniform sampler2DShadow uShadow;
-uniform mat4 uLightViewProj;
-uniform float uNormalOffset;
-uniform float uShadowTexel;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
-out vec4 fragColor;
-
-float ShadowFactor(vec3 n) {
-#if SHADOW_TAPS == 0
-    return 1.0;
-#else
-    // Light-space position, pushed out along the normal against shadow acne.
-    vec3 p = (uLightViewProj * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
-    // Outside the map (beyond the shadow distance) is lit; the compare clamps at the edges.
-    p.z = min(p.z, 1.0);
-#if SHADOW_TAPS == 1
-    return texture(uShadow, p);
-#else
-    float o = uShadowTexel * 0.75;
-    float s = texture(uShadow, p + vec3(-o, -o, 0.0));
-    s += texture(uShadow, p + vec3(o, -o, 0.0));
-    s += texture(uShadow, p + vec3(-o, o, 0.0));
-    s += texture(uShadow, p + vec3(o, o, 0.0));
-    return s * 0.25;
-#endif
-#endif
-}
-
-void main() {
-    vec4 albedo = uBaseColor;
-#if HAS_TEX
-    albedo *= texture(uTex, vUv);
-#endif
-    vec3 base = albedo.rgb * albedo.rgb;  // display values to (about) linear: gamma 2
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    vec3 l = -uLightDir;
-    vec3 toEye = uCameraPos - vWorld;
-    float invDist = inversesqrt(max(dot(toEye, toEye), 1e-8));
-    float dist = 1.0 / invDist;
-    vec3 v = toEye * invDist;
-    vec3 h = normalize(l + v);
-    float ndl = max(dot(n, l), 0.0);
-    float highlight = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
-    vec3 specColor = mix(vec3(0.04), base, uMetallic);
-    vec3 diffuse = base * (1.0 - uMetallic);
-    vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 sun = uLightColor * ShadowFactor(n);
-    // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
-    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + hemi * uReflect);
-    c += uEmission;
-    c = sqrt(clamp(c, 0.0, 1.0));
-    float fog = 1.0 - exp(-uFogDensity * dist);
-    fragColor = vec4(mix(c, uFogColor, fog), albedo.a);
-}
-)";
-
-const char* kDepthVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 3) in mat4 aModel;
-uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * (aModel * vec4(aPos, 1.0)); }
-)";
-
-const char* kDepthFs = R"(#version 330 core
-void main() {}
-)";
-
-const char* kFxVs = R"(#version 330 core
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec4 aColor;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProj;
-out vec4 vColor;
-out vec2 vUv;
-void main() {
-    vColor = aColor;
-    vUv = aUv;
-    gl_Position = uViewProj * vec4(aPos, 1.0);
-}
-)";
-
-const char* kFxFs = R"(#version 330 core
-in vec4 vColor;
-in vec2 vUv;
-uniform int uRound;
-out vec4 fragColor;
-void main() {
-    float a = vColor.a;
-    if (uRound != 0) a *= 1.0 - smoothstep(0.35, 1.0, length(vUv));
-    if (a <= 0.002) discard;
-    fragColor = vec4(vColor.rgb, a);
-}
-)";
-
-const char* kPostVs = R"(#version 330 core
-void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-const char* kPostFs = R"(#version 330 core
-uniform sampler2D uScene;
-uniform vec4 uRect;  // viewport x, y, w, h in pixels
-uniform float uExposure;
-uniform float uContrast;
-uniform float uSaturation;
-uniform vec3 uLift;
-uniform vec3 uGain;
-uniform float uVignette;
-out vec4 fragColor;
-void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec3 c = texelFetch(uScene, p, 0).rgb * uExposure;
-    c = clamp(c, 0.0, 1.0);
-    c = mix(c, c * c * (3.0 - 2.0 * c), uContrast);
-    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
-    c = mix(vec3(luma), c, uSaturation);
-    c = c * uGain + uLift * (1.0 - c);
-    vec2 d = (gl_FragCoord.xy - uRect.xy) / uRect.zw - 0.5;
-    c *= 1.0 - uVignette * dot(d, d) * 2.0;
-    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
-}
-)";
 
 // ---- helpers ----
 
@@ -246,11 +73,35 @@ int RoundSamples(int s) {
 
 }  // namespace
 
+// What every step of a camera's pass needs to know of the camera and the light.
+struct Renderer::View {
+    const ViewCamera& camera;
+    glm::ivec4 viewport;
+    glm::mat4 viewProj;
+    glm::mat4 invView;
+    glm::vec3 position;
+    Frustum frustum;
+    glm::vec3 lightDir;
+    const QualityLevel& quality;
+    bool shadows;
+};
+
+// The light's projection for one view: what the main pass samples the shadow map with, and
+// what tells the casters that matter.
+struct Renderer::ShadowSetup {
+    glm::mat4 lightViewProj{1.0f};
+    float texel = 0.0f;
+    float normalOffset = 0.0f;
+    Frustum light{};        // what the shadow map covers
+    Frustum slice{};        // the part of the view that gets shadows
+    glm::vec3 sweep{0.0f};  // a caster's reach along the light
+};
+
 struct Renderer::Impl {
     GlProgram depth, fx, post;
     struct LitLoc {
-        GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex,
-            metallic, shininess, specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
+        GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex, metallic, shininess,
+            specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
             cameraPos, shadow, shadowTexel, fogColor, fogDensity;
     };
     struct LitVariant {
@@ -272,22 +123,54 @@ struct Renderer::Impl {
             int taps = index / 2 == 0 ? 0 : index / 2 == 1 ? 1 : 4;
             std::string head = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(taps) +
                                "\n#define HAS_TEX " + std::to_string(index % 2) + "\n";
-            std::string vs = head + kLitVs;
-            std::string fs = head + kLitFs;
+            std::string vs = head + shaders::kLitVs;
+            std::string fs = head + shaders::kLitFs;
             v = std::make_unique<LitVariant>();
             v->program = GlProgram(vs.c_str(), fs.c_str(), "lit");
             GLuint p = v->program.Id();
             auto u = [&](const char* n) { return glGetUniformLocation(p, n); };
-            v->loc = {u("uViewProj"),    u("uLightViewProj"),
-                      u("uUvScale"),     u("uNormalOffset"), u("uBaseColor"),  u("uTex"),
-                      u("uMetallic"),    u("uShininess"),    u("uSpecScale"),  u("uReflect"),
-                      u("uEmission"),   u("uLightDir"),
-                      u("uLightColor"),  u("uAmbientSky"),   u("uAmbientGround"),
-                      u("uCameraPos"),   u("uShadow"),       u("uShadowTexel"), u("uFogColor"),
-                      u("uFogDensity")};
+            v->loc = {
+                u("uViewProj"),   u("uLightViewProj"), u("uUvScale"),       u("uNormalOffset"),
+                u("uBaseColor"),  u("uTex"),           u("uMetallic"),      u("uShininess"),
+                u("uSpecScale"),  u("uReflect"),       u("uEmission"),      u("uLightDir"),
+                u("uLightColor"), u("uAmbientSky"),    u("uAmbientGround"), u("uCameraPos"),
+                u("uShadow"),     u("uShadowTexel"),   u("uFogColor"),      u("uFogDensity")};
         }
         return *v;
     }
+    // Uniforms that hold for a whole camera pass.
+    static void SetPassUniforms(const LitLoc& L, const View& view, const ShadowSetup& shadow,
+                                const RenderEnvironment& env) {
+        const glm::vec3 lightColor = env.sun.color * env.sun.intensity;
+        glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+        glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(shadow.lightViewProj));
+        glUniform1f(L.normalOffset, shadow.normalOffset);
+        glUniform3fv(L.lightDir, 1, glm::value_ptr(view.lightDir));
+        glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(L.ambientSky, 1, glm::value_ptr(env.ambientSky));
+        glUniform3fv(L.ambientGround, 1, glm::value_ptr(env.ambientGround));
+        glUniform3fv(L.cameraPos, 1, glm::value_ptr(view.position));
+        glUniform3fv(L.fogColor, 1, glm::value_ptr(env.skyColor));
+        glUniform1f(L.fogDensity, env.fogDensity);
+        glUniform1i(L.tex, 0);
+        glUniform1i(L.shadow, 1);
+        glUniform1f(L.shadowTexel, shadow.texel);
+    }
+
+    // A material's uniforms, and its texture on unit 0.
+    static void SetMaterialUniforms(const LitLoc& L, const SurfaceMaterial& mat) {
+        glUniform4fv(L.baseColor, 1, glm::value_ptr(mat.baseColor));
+        glUniform2fv(L.uvScale, 1, glm::value_ptr(mat.uvScale));
+        glUniform1f(L.metallic, mat.metallic);
+        const float smooth = std::clamp(mat.smoothness, 0.0f, 1.0f);
+        const float shininess = std::exp2(smooth * 10.0f + 1.0f);
+        glUniform1f(L.shininess, shininess);
+        glUniform1f(L.specScale, (shininess + 8.0f) * 0.0398f * smooth);
+        glUniform1f(L.reflect, (0.3f + 0.7f * smooth) * mat.metallic);
+        glUniform3fv(L.emission, 1, glm::value_ptr(mat.emission));
+        if (mat.texture) glBindTexture(GL_TEXTURE_2D, mat.texture->Prepare());
+    }
+
     GLint depthLightViewProj = -1;
     GLint fxViewProj = -1, fxRound = -1;
     struct PostLoc {
@@ -348,8 +231,12 @@ struct Renderer::Impl {
     void BuildGroups(const std::vector<Sorted>& list, bool anyMaterial) {
         for (std::size_t i = 0; i < list.size();) {
             const DrawItem& a = *list[i].item;
-            Group g{a.mesh, a.material, list[i].variant, list[i].key,
-                    static_cast<GLint>(instanceData.size() / kInstanceFloats), 0};
+            Group g{a.mesh,
+                    a.material,
+                    list[i].variant,
+                    list[i].key,
+                    static_cast<GLint>(instanceData.size() / kInstanceFloats),
+                    0};
             std::size_t j = i;
             for (; j < list.size(); ++j) {
                 const DrawItem& b = *list[j].item;
@@ -403,9 +290,9 @@ struct Renderer::Impl {
     }
 
     Impl()
-        : depth(kDepthVs, kDepthFs, "shadow depth"),
-          fx(kFxVs, kFxFs, "fx"),
-          post(kPostVs, kPostFs, "colour grading") {
+        : depth(shaders::kDepthVs, shaders::kDepthFs, "shadow depth"),
+          fx(shaders::kFxVs, shaders::kFxFs, "fx"),
+          post(shaders::kPostVs, shaders::kPostFs, "colour grading") {
         // Build the common variants now so a shader error shows at construction.
         Lit(VariantIndex(0, false));
         Lit(VariantIndex(4, false));
@@ -415,8 +302,8 @@ struct Renderer::Impl {
         fxRound = fx.Uniform("uRound");
         GLuint q = post.Id();
         auto v = [&](const char* n) { return glGetUniformLocation(q, n); };
-        postLoc = {v("uScene"), v("uRect"), v("uExposure"), v("uContrast"),
-                   v("uSaturation"), v("uLift"), v("uGain"), v("uVignette")};
+        postLoc = {v("uScene"),      v("uRect"), v("uExposure"), v("uContrast"),
+                   v("uSaturation"), v("uLift"), v("uGain"),     v("uVignette")};
 
         glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &fxVao);
@@ -613,28 +500,27 @@ void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items, const FxList& fxList) {
-    Impl& m = *impl_;
-    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
-    ++stats_.cameras;
-    const glm::ivec4 vp = ViewportPixels(camera);
-    const glm::mat4 proj = Projection(camera);
-    const glm::mat4 viewProj = proj * camera.view;
-    const glm::mat4 invView = glm::inverse(camera.view);
-    const glm::vec3 camPos = glm::vec3(invView[3]);
-    const Frustum viewFrustum = FrustumOf(viewProj);
-    const glm::vec3 lightDir = glm::normalize(env_.sun.direction);
-    const QualityLevel& q = QualityLevelAt(quality_);
-    auto last = std::chrono::steady_clock::now();
-    auto Mark = [&](double* slot) {
-        if (!profiling_) return;
+namespace {
+
+// Adds each phase's time to its slot while profiling; waits for the GPU so the times are real.
+class PhaseTimer {
+  public:
+    explicit PhaseTimer(bool on) : on_(on) {}
+    void Mark(double* slot) {
+        if (!on_) return;
         glFinish();
         auto now = std::chrono::steady_clock::now();
-        *slot += std::chrono::duration<double, std::milli>(now - last).count();
-        last = now;
-    };
+        *slot += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
 
-    // Common state (other layers, such as ImGui, change it between frames).
+  private:
+    bool on_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// State every pass starts from (other layers, such as ImGui, change it between frames).
+void ResetState() {
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
     glEnable(GL_DEPTH_TEST);
@@ -644,23 +530,65 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
+}
 
-    // Sort visible items: opaque front to back (fewer shaded pixels), blended back to front.
-    const bool shadows = q.shadows && q.shadowMapSize > 0;
-    const int taps = shadows ? q.shadowTaps : 0;
+}  // namespace
+
+void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
+                      const FxList& fxList) {
+    Impl& m = *impl_;
+    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
+    ++stats_.cameras;
+    const View view = ViewOf(camera);
+    PhaseTimer timer(profiling_);
+    ResetState();
+    CullAndSort(view, items);
+    timer.Mark(&stats_.cpuMs);
+    ShadowSetup shadow;
+    if (view.shadows) {
+        shadow = ShadowPass(view, items);
+        timer.Mark(&stats_.shadowMs);
+    }
+    MainPass(view, shadow);
+    timer.Mark(&stats_.sceneMs);
+    EffectsPass(view, fxList);
+    timer.Mark(&stats_.fxMs);
+    Composite(view);
+    timer.Mark(&stats_.compositeMs);
+}
+
+Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
+    const glm::mat4 viewProj = Projection(camera) * camera.view;
+    const glm::mat4 invView = glm::inverse(camera.view);
+    const QualityLevel& q = QualityLevelAt(quality_);
+    return View{camera,
+                ViewportPixels(camera),
+                viewProj,
+                invView,
+                glm::vec3(invView[3]),
+                FrustumOf(viewProj),
+                glm::normalize(env_.sun.direction),
+                q,
+                q.shadows && q.shadowMapSize > 0};
+}
+
+void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
+    Impl& m = *impl_;
+    // Opaque front to back (fewer shaded pixels), blended back to front.
+    const int taps = view.shadows ? view.quality.shadowTaps : 0;
     m.opaque.clear();
     m.transparent.clear();
     for (const DrawItem& it : items) {
         if (!it.mesh || !it.mesh->Valid()) continue;
         glm::vec4 s = WorldSphere(*it.mesh, it.model);
-        if (SphereOutside(viewFrustum, glm::vec3(s), s.w)) {
+        if (SphereOutside(view.frustum, glm::vec3(s), s.w)) {
             ++stats_.culled;
             continue;
         }
-        float d = glm::dot(glm::vec3(s) - camPos, glm::vec3(-invView[2]));
+        float d = glm::dot(glm::vec3(s) - view.position, glm::vec3(-view.invView[2]));
         bool blended = it.material && it.material->baseColor.a < 0.999f;
-        int variant = Impl::VariantIndex(it.receiveShadow ? taps : 0,
-                                         it.material && it.material->texture);
+        int variant =
+            Impl::VariantIndex(it.receiveShadow ? taps : 0, it.material && it.material->texture);
         (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
     // Opaque: by shader variant, mesh and material (so that they batch), nearest first.
@@ -672,108 +600,115 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     });
     std::sort(m.transparent.begin(), m.transparent.end(),
               [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key > b.key; });
-    Mark(&stats_.cpuMs);
+}
 
-    // ---- shadow pass ----
-    glm::mat4 lightViewProj(1.0f);
-    float shadowTexel = 0.0f;
-    float normalOffset = 0.0f;
-    if (shadows) {
-        m.EnsureShadow(q.shadowMapSize);
-        // Fit a sphere round the camera frustum slice that gets shadows.
-        float farS = std::min(camera.far, env_.shadowDistance);
-        float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
-        if (camera.aspect > 0.0f) aspect = camera.aspect;
-        glm::mat4 sliceProj = glm::perspective(glm::radians(std::clamp(camera.fovY, 1.0f, 179.0f)),
-                                               aspect, std::max(camera.near, 1e-3f), farS);
-        glm::mat4 inv = glm::inverse(sliceProj * camera.view);
-        glm::vec3 corners[8];
-        glm::vec3 centre(0.0f);
-        for (int i = 0; i < 8; ++i) {
-            glm::vec4 c = inv * glm::vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
-                                          (i & 4) ? 1.0f : -1.0f, 1.0f);
-            corners[i] = glm::vec3(c) / c.w;
-            centre += corners[i];
-        }
-        centre /= 8.0f;
-        float radius = 0.0f;
-        for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
-        radius = std::ceil(radius * 4.0f) / 4.0f;  // steadier size while the camera turns
-        const float texelWorld = 2.0f * radius / static_cast<float>(q.shadowMapSize);
-        glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-        glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), lightDir, up);
-        // Snap the centre to whole texels in light space so shadows do not shimmer.
-        glm::vec3 lc = glm::vec3(lightView * glm::vec4(centre, 1.0f));
-        lc.x = std::floor(lc.x / texelWorld) * texelWorld;
-        lc.y = std::floor(lc.y / texelWorld) * texelWorld;
-        const float back = 80.0f;  // casters up to this far towards the sun still count
-        glm::mat4 lightProj =
-            glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
-                       -lc.z - radius - back, -lc.z + radius);
-        lightViewProj = lightProj * lightView;
-        shadowTexel = 1.0f / static_cast<float>(q.shadowMapSize);
-        normalOffset = texelWorld * 1.2f;
-        const Frustum lightFrustum = FrustumOf(lightViewProj);
-        // A caster matters only when its shadow (its sphere swept along the light) can reach
-        // the part of the view that gets shadows.
-        const Frustum slice = FrustumOf(sliceProj * camera.view);
-        const glm::vec3 sweep = lightDir * (2.0f * radius + back);
-        auto shadowOutsideView = [&](glm::vec3 c, float r) {
-            for (const Plane& p : slice) {
-                if (glm::dot(p.n, c) + p.d < -r && glm::dot(p.n, c + sweep) + p.d < -r) return true;
-            }
-            return false;
-        };
-
-        glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
-        glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
-        glDisable(GL_SCISSOR_TEST);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 3.0f);
-        // Back faces are culled here too (half the triangles never reach llvmpipe's setup);
-        // double-sided materials cast from both sides (variant 1 below).
-        m.casters.clear();
-        for (const DrawItem& it : items) {
-            if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
-            if (it.material && it.material->baseColor.a < 0.5f) continue;
-            glm::vec4 s = WorldSphere(*it.mesh, it.model);
-            if (SphereOutside(lightFrustum, glm::vec3(s), s.w)) continue;
-            if (shadowOutsideView(glm::vec3(s), s.w)) continue;
-            int twoSided = it.material && it.material->doubleSided ? 1 : 0;
-            m.casters.push_back({&it, 0.0f, twoSided});
-        }
-        std::sort(m.casters.begin(), m.casters.end(),
-                  [](const Impl::Sorted& a, const Impl::Sorted& b) {
-                      if (a.variant != b.variant) return a.variant < b.variant;
-                      return a.item->mesh < b.item->mesh;
-                  });
-        m.groups.clear();
-        m.instanceData.clear();
-        m.BuildGroups(m.casters, true);
-        m.UploadInstances();
-        m.depth.Use();
-        glUniformMatrix4fv(m.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-        bool shadowCull = true;
-        for (const auto& g : m.groups) {
-            bool wantCull = g.variant == 0;
-            if (wantCull != shadowCull) {
-                shadowCull = wantCull;
-                shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-            }
-            m.DrawGroup(g, false);
-            ++stats_.shadowDraws;
-            stats_.shadowInstances += g.count;
-        }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        Mark(&stats_.shadowMs);
+Renderer::ShadowSetup Renderer::FitShadow(const View& view) const {
+    const ViewCamera& camera = view.camera;
+    const QualityLevel& q = view.quality;
+    const glm::ivec4 vp = view.viewport;
+    const glm::vec3 lightDir = view.lightDir;
+    ShadowSetup out;
+    // Fit a sphere round the camera frustum slice that gets shadows.
+    float farS = std::min(camera.far, env_.shadowDistance);
+    float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    if (camera.aspect > 0.0f) aspect = camera.aspect;
+    glm::mat4 sliceProj = glm::perspective(glm::radians(std::clamp(camera.fovY, 1.0f, 179.0f)),
+                                           aspect, std::max(camera.near, 1e-3f), farS);
+    glm::mat4 inv = glm::inverse(sliceProj * camera.view);
+    glm::vec3 corners[8];
+    glm::vec3 centre(0.0f);
+    for (int i = 0; i < 8; ++i) {
+        glm::vec4 c = inv * glm::vec4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                                      (i & 4) ? 1.0f : -1.0f, 1.0f);
+        corners[i] = glm::vec3(c) / c.w;
+        centre += corners[i];
     }
+    centre /= 8.0f;
+    float radius = 0.0f;
+    for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
+    radius = std::ceil(radius * 4.0f) / 4.0f;  // steadier size while the camera turns
+    const float texelWorld = 2.0f * radius / static_cast<float>(q.shadowMapSize);
+    glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), lightDir, up);
+    // Snap the centre to whole texels in light space so shadows do not shimmer.
+    glm::vec3 lc = glm::vec3(lightView * glm::vec4(centre, 1.0f));
+    lc.x = std::floor(lc.x / texelWorld) * texelWorld;
+    lc.y = std::floor(lc.y / texelWorld) * texelWorld;
+    const float back = 80.0f;  // casters up to this far towards the sun still count
+    glm::mat4 lightProj = glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
+                                     -lc.z - radius - back, -lc.z + radius);
+    out.lightViewProj = lightProj * lightView;
+    out.texel = 1.0f / static_cast<float>(q.shadowMapSize);
+    out.normalOffset = texelWorld * 1.2f;
+    out.light = FrustumOf(out.lightViewProj);
+    out.slice = FrustumOf(sliceProj * camera.view);
+    out.sweep = lightDir * (2.0f * radius + back);
+    return out;
+}
 
-    // ---- main pass into the offscreen target ----
+Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const DrawItem> items) {
+    Impl& m = *impl_;
+    const QualityLevel& q = view.quality;
+    const ShadowSetup out = FitShadow(view);
+    m.EnsureShadow(q.shadowMapSize);
+    // A caster matters only when its shadow (its sphere swept along the light) can reach
+    // the part of the view that gets shadows.
+    auto shadowOutsideView = [&](glm::vec3 c, float r) {
+        for (const Plane& p : out.slice) {
+            if (glm::dot(p.n, c) + p.d < -r && glm::dot(p.n, c + out.sweep) + p.d < -r) return true;
+        }
+        return false;
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
+    glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    // Back faces are culled here too (half the triangles never reach llvmpipe's setup);
+    // double-sided materials cast from both sides (variant 1 below).
+    m.casters.clear();
+    for (const DrawItem& it : items) {
+        if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
+        if (it.material && it.material->baseColor.a < 0.5f) continue;
+        glm::vec4 s = WorldSphere(*it.mesh, it.model);
+        if (SphereOutside(out.light, glm::vec3(s), s.w)) continue;
+        if (shadowOutsideView(glm::vec3(s), s.w)) continue;
+        int twoSided = it.material && it.material->doubleSided ? 1 : 0;
+        m.casters.push_back({&it, 0.0f, twoSided});
+    }
+    std::sort(m.casters.begin(), m.casters.end(), [](const Impl::Sorted& a, const Impl::Sorted& b) {
+        if (a.variant != b.variant) return a.variant < b.variant;
+        return a.item->mesh < b.item->mesh;
+    });
+    m.groups.clear();
+    m.instanceData.clear();
+    m.BuildGroups(m.casters, true);
+    m.UploadInstances();
+    m.depth.Use();
+    glUniformMatrix4fv(m.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(out.lightViewProj));
+    bool shadowCull = true;
+    for (const auto& g : m.groups) {
+        bool wantCull = g.variant == 0;
+        if (wantCull != shadowCull) {
+            shadowCull = wantCull;
+            shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
+        m.DrawGroup(g, false);
+        ++stats_.shadowDraws;
+        stats_.shadowInstances += g.count;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    return out;
+}
+
+void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
+    Impl& m = *impl_;
+    const glm::ivec4 vp = view.viewport;
     // A mirroring view (the scene cameras': +X to the right of a view along +Z) turns the
     // on-screen winding of every front face round.
-    glFrontFace(glm::determinant(glm::mat3(camera.view)) < 0.0f ? GL_CW : GL_CCW);
+    glFrontFace(glm::determinant(glm::mat3(view.camera.view)) < 0.0f ? GL_CW : GL_CCW);
     glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
@@ -781,10 +716,9 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     glClearColor(env_.skyColor.r, env_.skyColor.g, env_.skyColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const glm::vec3 lightColor = env_.sun.color * env_.sun.intensity;
     const int stamp = ++m.passStamp;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadows ? m.shadowTex : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadows ? m.shadowTex : 0);
     glActiveTexture(GL_TEXTURE0);
 
     static const SurfaceMaterial kDefaultMaterial{};
@@ -796,9 +730,10 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     m.groups.clear();
     m.instanceData.clear();
     m.BuildGroups(m.opaque, false);
-    std::stable_sort(m.groups.begin(), m.groups.end(), [](const Impl::Group& a, const Impl::Group& b) {
-        return a.variant != b.variant ? a.variant < b.variant : a.key < b.key;
-    });
+    std::stable_sort(m.groups.begin(), m.groups.end(),
+                     [](const Impl::Group& a, const Impl::Group& b) {
+                         return a.variant != b.variant ? a.variant < b.variant : a.key < b.key;
+                     });
     const std::size_t opaqueGroups = m.groups.size();
     for (const auto& t : m.transparent) {
         m.groups.push_back({t.item->mesh, t.item->material, t.variant, t.key,
@@ -823,32 +758,11 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
             lastMat = nullptr;
             if (v.stamp != stamp) {
                 v.stamp = stamp;
-                glUniformMatrix4fv(L.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-                glUniformMatrix4fv(L.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
-                glUniform1f(L.normalOffset, normalOffset);
-                glUniform3fv(L.lightDir, 1, glm::value_ptr(lightDir));
-                glUniform3fv(L.lightColor, 1, glm::value_ptr(lightColor));
-                glUniform3fv(L.ambientSky, 1, glm::value_ptr(env_.ambientSky));
-                glUniform3fv(L.ambientGround, 1, glm::value_ptr(env_.ambientGround));
-                glUniform3fv(L.cameraPos, 1, glm::value_ptr(camPos));
-                glUniform3fv(L.fogColor, 1, glm::value_ptr(env_.skyColor));
-                glUniform1f(L.fogDensity, env_.fogDensity);
-                glUniform1i(L.tex, 0);
-                glUniform1i(L.shadow, 1);
-                glUniform1f(L.shadowTexel, shadowTexel);
+                Impl::SetPassUniforms(L, view, shadow, env_);
             }
         }
         if (mat != lastMat) {
-            glUniform4fv(L.baseColor, 1, glm::value_ptr(mat->baseColor));
-            glUniform2fv(L.uvScale, 1, glm::value_ptr(mat->uvScale));
-            glUniform1f(L.metallic, mat->metallic);
-            const float smooth = std::clamp(mat->smoothness, 0.0f, 1.0f);
-            const float shininess = std::exp2(smooth * 10.0f + 1.0f);
-            glUniform1f(L.shininess, shininess);
-            glUniform1f(L.specScale, (shininess + 8.0f) * 0.0398f * smooth);
-            glUniform1f(L.reflect, (0.3f + 0.7f * smooth) * mat->metallic);
-            glUniform3fv(L.emission, 1, glm::value_ptr(mat->emission));
-            if (mat->texture) glBindTexture(GL_TEXTURE_2D, mat->texture->Prepare());
+            Impl::SetMaterialUniforms(L, *mat);
             if (mat->doubleSided == cullOn) {
                 cullOn = !mat->doubleSided;
                 cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
@@ -865,49 +779,54 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
         glDisable(GL_BLEND);
     }
     if (!cullOn) glEnable(GL_CULL_FACE);
-    Mark(&stats_.sceneMs);
+}
 
-    // ---- trails and particles ----
-    if (!fxList.trails.empty() || !fxList.particles.empty()) {
-        m.fx.Use();
-        glUniformMatrix4fv(m.fxViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(m.fxVao);
-        auto drawFx = [&](bool round) {
-            if (m.fxScratch.empty()) return;
-            m.UploadFx(m.fxScratch);
-            glUniform1i(m.fxRound, round ? 1 : 0);
-            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.fxScratch.size()));
-            stats_.fxVertices += static_cast<int>(m.fxScratch.size());
-        };
-        m.fxScratch.clear();
-        for (const TrailStrip* t : fxList.trails) {
-            if (t) t->BuildGeometry(m.fxScratch);
-        }
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-1.0f, -2.0f);
-        drawFx(false);
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        m.fxScratch.clear();
-        for (const ParticleSystem* p : fxList.particles) {
-            if (p) p->BuildGeometry(m.fxScratch, camera.view);
-        }
-        drawFx(true);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
-        glEnable(GL_CULL_FACE);
+void Renderer::EffectsPass(const View& view, const FxList& fxList) {
+    Impl& m = *impl_;
+    if (fxList.trails.empty() && fxList.particles.empty()) {
+        glBindVertexArray(0);
+        return;
     }
+    m.fx.Use();
+    glUniformMatrix4fv(m.fxViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(m.fxVao);
+    auto drawFx = [&](bool round) {
+        if (m.fxScratch.empty()) return;
+        m.UploadFx(m.fxScratch);
+        glUniform1i(m.fxRound, round ? 1 : 0);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.fxScratch.size()));
+        stats_.fxVertices += static_cast<int>(m.fxScratch.size());
+    };
+    m.fxScratch.clear();
+    for (const TrailStrip* t : fxList.trails) {
+        if (t) t->BuildGeometry(m.fxScratch);
+    }
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    drawFx(false);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    m.fxScratch.clear();
+    for (const ParticleSystem* p : fxList.particles) {
+        if (p) p->BuildGeometry(m.fxScratch, view.camera.view);
+    }
+    drawFx(true);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
-    Mark(&stats_.fxMs);
+}
 
+void Renderer::Composite(const View& view) {
+    Impl& m = *impl_;
+    const glm::ivec4 vp = view.viewport;
     glFrontFace(GL_CCW);
-
-    // ---- to the window: straight copy, or through colour grading ----
+    // Straight copy, or through colour grading.
     glDisable(GL_SCISSOR_TEST);
-    if (camera.colorGrading) {
+    if (view.camera.colorGrading) {
         GLuint src = m.sceneColorTex;
         if (m.targetSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
@@ -947,7 +866,6 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glUseProgram(0);
-    Mark(&stats_.compositeMs);
 }
 
 }  // namespace bd::gl

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include <epoxy/gl.h>
-#include <glm/glm.hpp>
 
 namespace bd {
 class TrailStrip;
@@ -34,7 +34,7 @@ struct ViewCamera {
     float aspect = 0.0f;  // width / height; 0 = that of the camera's viewport on the window
     float near = 0.1f;
     float far = 500.0f;
-    bool colorGrading = false;           // the colour-grading screen effect on this camera
+    bool colorGrading = false;                   // the colour-grading screen effect on this camera
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, w, h as fractions of the window
 };
 
@@ -47,11 +47,11 @@ struct DirectionalLight {
 // Parameters of the colour-grading pass: a LUT-free curve in display space.
 struct ColorGrading {
     float exposure = 1.05f;
-    float contrast = 0.35f;    // 0 = none, 1 = full smoothstep S-curve
-    float saturation = 1.2f;   // 1 = unchanged, 0 = grey
+    float contrast = 0.35f;               // 0 = none, 1 = full smoothstep S-curve
+    float saturation = 1.2f;              // 1 = unchanged, 0 = grey
     glm::vec3 lift{0.02f, 0.01f, 0.03f};  // added to the shadows (cool)
     glm::vec3 gain{1.03f, 1.0f, 0.95f};   // multiplies the highlights (warm)
-    float vignette = 0.25f;    // darkening towards the corners
+    float vignette = 0.25f;               // darkening towards the corners
 };
 
 struct RenderEnvironment {
@@ -85,7 +85,7 @@ struct RenderStats {
     int shadowDraws = 0;      // instanced draw calls into the shadow map
     int shadowInstances = 0;  // items drawn into the shadow map
     int culled = 0;           // items outside the view frustum
-    long triangles = 0;     // main-pass triangles
+    long triangles = 0;       // main-pass triangles
     int fxVertices = 0;
     // Filled only while profiling (each phase ends with glFinish, so frames get slower):
     double cpuMs = 0.0;        // culling and sorting
@@ -104,7 +104,7 @@ struct RenderStats {
 //     ... (widgets drawn on the window) ...
 //     window.Swap();
 class Renderer {
-public:
+  public:
     Renderer();  // throws std::runtime_error when a shader does not build
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -143,8 +143,19 @@ public:
     void SetProfiling(bool on) { profiling_ = on; }
     glm::ivec2 TargetSize() const { return size_; }
 
-private:
+  private:
     struct Impl;
+    struct View;
+    struct ShadowSetup;
+    // The steps of a camera's pass, in order.
+    View ViewOf(const ViewCamera& camera) const;
+    void CullAndSort(const View& view, std::span<const DrawItem> items);
+    ShadowSetup FitShadow(const View& view) const;
+    ShadowSetup ShadowPass(const View& view, std::span<const DrawItem> items);
+    void MainPass(const View& view, const ShadowSetup& shadow);
+    void EffectsPass(const View& view, const FxList& fx);
+    void Composite(const View& view);
+
     std::unique_ptr<Impl> impl_;
     RenderEnvironment env_;
     RenderStats stats_;

@@ -1,0 +1,174 @@
+#include "platform/desktop/render/RendererShaders.h"
+
+namespace bd::gl::shaders {
+
+const char* const kLitVs = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;      // per instance
+layout(location = 7) in mat3 aNormalMat;  // per instance
+uniform mat4 uViewProj;
+uniform vec2 uUvScale;
+// Few varyings: llvmpipe sets up every varying of every triangle on one thread.
+out vec3 vWorld;
+out vec3 vNormal;
+#if HAS_TEX
+out vec2 vUv;
+#endif
+void main() {
+    vec4 w = aModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = aNormalMat * aNormal;
+#if HAS_TEX
+    vUv = aUv * uUvScale;
+#endif
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* const kLitFs = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+#if HAS_TEX
+in vec2 vUv;
+#endif
+uniform vec4 uBaseColor;
+uniform sampler2D uTex;
+uniform float uMetallic;
+uniform float uShininess;  // from the smoothness, worked out once per material
+uniform float uSpecScale;  // energy normalisation times smoothness
+uniform float uReflect;    // sky reflection strength (metals)
+uniform vec3 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform sampler2DShadow uShadow;
+uniform mat4 uLightViewProj;
+uniform float uNormalOffset;
+uniform float uShadowTexel;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+out vec4 fragColor;
+
+float ShadowFactor(vec3 n) {
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
+    // Light-space position, pushed out along the normal against shadow acne.
+    vec3 p = (uLightViewProj * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
+    // Outside the map (beyond the shadow distance) is lit; the compare clamps at the edges.
+    p.z = min(p.z, 1.0);
+#if SHADOW_TAPS == 1
+    return texture(uShadow, p);
+#else
+    float o = uShadowTexel * 0.75;
+    float s = texture(uShadow, p + vec3(-o, -o, 0.0));
+    s += texture(uShadow, p + vec3(o, -o, 0.0));
+    s += texture(uShadow, p + vec3(-o, o, 0.0));
+    s += texture(uShadow, p + vec3(o, o, 0.0));
+    return s * 0.25;
+#endif
+#endif
+}
+
+void main() {
+    vec4 albedo = uBaseColor;
+#if HAS_TEX
+    albedo *= texture(uTex, vUv);
+#endif
+    vec3 base = albedo.rgb * albedo.rgb;  // display values to (about) linear: gamma 2
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    vec3 l = -uLightDir;
+    vec3 toEye = uCameraPos - vWorld;
+    float invDist = inversesqrt(max(dot(toEye, toEye), 1e-8));
+    float dist = 1.0 / invDist;
+    vec3 v = toEye * invDist;
+    vec3 h = normalize(l + v);
+    float ndl = max(dot(n, l), 0.0);
+    float highlight = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
+    vec3 specColor = mix(vec3(0.04), base, uMetallic);
+    vec3 diffuse = base * (1.0 - uMetallic);
+    vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 sun = uLightColor * ShadowFactor(n);
+    // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
+    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + hemi * uReflect);
+    c += uEmission;
+    c = sqrt(clamp(c, 0.0, 1.0));
+    float fog = 1.0 - exp(-uFogDensity * dist);
+    fragColor = vec4(mix(c, uFogColor, fog), albedo.a);
+}
+)";
+
+const char* const kDepthVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * (aModel * vec4(aPos, 1.0)); }
+)";
+
+const char* const kDepthFs = R"(#version 330 core
+void main() {}
+)";
+
+const char* const kFxVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kFxFs = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    float a = vColor.a;
+    if (uRound != 0) a *= 1.0 - smoothstep(0.35, 1.0, length(vUv));
+    if (a <= 0.002) discard;
+    fragColor = vec4(vColor.rgb, a);
+}
+)";
+
+const char* const kPostVs = R"(#version 330 core
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kPostFs = R"(#version 330 core
+uniform sampler2D uScene;
+uniform vec4 uRect;  // viewport x, y, w, h in pixels
+uniform float uExposure;
+uniform float uContrast;
+uniform float uSaturation;
+uniform vec3 uLift;
+uniform vec3 uGain;
+uniform float uVignette;
+out vec4 fragColor;
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    vec3 c = texelFetch(uScene, p, 0).rgb * uExposure;
+    c = clamp(c, 0.0, 1.0);
+    c = mix(c, c * c * (3.0 - 2.0 * c), uContrast);
+    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    c = mix(vec3(luma), c, uSaturation);
+    c = c * uGain + uLift * (1.0 - c);
+    vec2 d = (gl_FragCoord.xy - uRect.xy) / uRect.zw - 0.5;
+    c *= 1.0 - uVignette * dot(d, d) * 2.0;
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+}  // namespace bd::gl::shaders
