@@ -5,13 +5,13 @@
 #include <span>
 
 #include "platform/Component.h"
+#include "progress/Wallet.h"
 
 namespace bd {
 
 class GameObject;
 class MoneyCounter;
 class T_Cups;
-class Wallet;
 
 // One offer of the car shop: the car it grants and its two prices (the money price is the car's
 // price in the car table).

@@ -16,10 +16,7 @@ void MoneyCounter::RefreshDisplay() {
 }
 
 void MoneyCounter::Describe(Describer& d) {
-    d.Field("amount", amount);
-    d.Field("storeKey", storeKey);
     d.Field("moneyText", moneyText);
-    d.Field("offerWindow", offerWindow);
     DescribeShared(d);
     d.Op("RefreshDisplay", [this] { RefreshDisplay(); });
     d.Op("AddMoney", [this](std::int32_t v) { AddMoney(v); });

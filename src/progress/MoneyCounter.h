@@ -16,6 +16,10 @@ class Text;
 class MoneyCounter : public Wallet {
     BD_COMPONENT(MoneyCounter)
   public:
+    MoneyCounter() {
+        Bind({&amount, "amount", &storeKey, "storeKey", &offerWindow, "offerWindow"});
+    }
+
     std::int32_t amount = 0;
     std::string storeKey{keys::kCoins};
     Text* moneyText = nullptr;
@@ -27,10 +31,6 @@ class MoneyCounter : public Wallet {
     void Describe(Describer& d) override;
 
   protected:
-    std::int32_t Held() const override { return amount; }
-    void SetHeld(std::int32_t value) override { amount = value; }
-    const std::string& Key() const override { return storeKey; }
-    GameObject* OfferWindow() const override { return offerWindow; }
     void Display() override { RefreshDisplay(); }
 };
 

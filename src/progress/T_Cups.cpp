@@ -12,12 +12,9 @@ void T_Cups::UpdateDisplay() {
 }
 
 void T_Cups::Describe(Describer& d) {
-    d.Field("totalCups", totalCups);
-    d.Field("totalCupsKey", totalCupsKey);
     d.Field("totalCupsText", totalCupsText);
     d.Field("totalCupsTextLevelChoose", totalCupsTextLevelChoose);
     d.Field("totalCupsTextShop", totalCupsTextShop);
-    d.Field("showOfferWindow", showOfferWindow);
     DescribeShared(d);
     d.Op("UpdateDisplay", [this] { UpdateDisplay(); });
     d.Op("GetCups", [this] { GetCups(); });

@@ -16,6 +16,11 @@ class Text;
 class T_Cups : public Wallet {
     BD_COMPONENT(T_Cups)
   public:
+    T_Cups() {
+        Bind({&totalCups, "totalCups", &totalCupsKey, "totalCupsKey", &showOfferWindow,
+              "showOfferWindow"});
+    }
+
     std::int32_t totalCups = 0;
     std::string totalCupsKey{keys::kCups};
     Text* totalCupsText = nullptr;
@@ -30,10 +35,6 @@ class T_Cups : public Wallet {
     void Describe(Describer& d) override;
 
   protected:
-    std::int32_t Held() const override { return totalCups; }
-    void SetHeld(std::int32_t value) override { totalCups = value; }
-    const std::string& Key() const override { return totalCupsKey; }
-    GameObject* OfferWindow() const override { return showOfferWindow; }
     void Display() override { UpdateDisplay(); }
 };
 

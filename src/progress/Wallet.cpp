@@ -9,11 +9,11 @@ namespace bd {
 
 void Wallet::Awake() {
     audioSource = gameObject().GetComponent<SoundSource>();
-    SetHeld(store().ReadInt(Key(), 0));
+    *fields_.amount = store().ReadInt(*fields_.key, 0);
     Display();
 }
 
-bool Wallet::CanPay(std::int32_t price) const { return Held() >= price; }
+bool Wallet::CanPay(std::int32_t price) const { return *fields_.amount >= price; }
 
 bool Wallet::Pay(std::int32_t price, const std::function<void()>& beforeCharge) {
     if (!CanPay(price)) return false;
@@ -23,7 +23,7 @@ bool Wallet::Pay(std::int32_t price, const std::function<void()>& beforeCharge) 
 }
 
 void Wallet::ShowOffer() {
-    if (GameObject* offer = OfferWindow()) offer->SetActive(true);
+    if (GameObject* offer = *fields_.offerWindow) offer->SetActive(true);
 }
 
 void Wallet::PlayAudio(int id) {
@@ -31,12 +31,15 @@ void Wallet::PlayAudio(int id) {
 }
 
 void Wallet::Add(std::int64_t change) {
-    SetHeld(SaturatingAdd(Held(), change));
+    *fields_.amount = SaturatingAdd(*fields_.amount, change);
     Display();
-    store().WriteInt(Key(), Held());
+    store().WriteInt(*fields_.key, *fields_.amount);
 }
 
 void Wallet::DescribeShared(Describer& d) {
+    d.Field(fields_.amountName, *fields_.amount);
+    d.Field(fields_.keyName, *fields_.key);
+    d.Field(fields_.offerWindowName, *fields_.offerWindow);
     d.Field("audioSource", audioSource);
     d.Field("buyClip", buyClip);
     d.Field("errorClip", errorClip);

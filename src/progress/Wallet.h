@@ -46,19 +46,32 @@ class Wallet : public Component {
     // Plays the buy clip for id 0 and the error clip for any other id, once.
     void PlayAudio(int id);
 
+    Wallet(const Wallet&) = delete;
+    Wallet& operator=(const Wallet&) = delete;
+
   protected:
-    // The documented fields of each wallet, under their own names.
-    virtual std::int32_t Held() const = 0;
-    virtual void SetHeld(std::int32_t amount) = 0;
-    virtual const std::string& Key() const = 0;
-    virtual GameObject* OfferWindow() const = 0;
+    Wallet() = default;
+    // Each wallet keeps its amount, store key and offer window in fields of its own names; its
+    // constructor hands them over here.
+    struct Fields {
+        std::int32_t* amount;
+        const char* amountName;
+        std::string* key;
+        const char* keyName;
+        GameObject** offerWindow;
+        const char* offerWindowName;
+    };
+    void Bind(const Fields& fields) { fields_ = fields; }
     // Writes the amount into the wallet's texts.
     virtual void Display() = 0;
 
     // amount + change (stopping at the limits of the 32-bit range), shown and stored at once.
     void Add(std::int64_t change);
-    // The fields of this class, after the wallet's own.
+    // The bound fields, the sound fields and the operations every wallet has.
     void DescribeShared(Describer& d);
+
+  private:
+    Fields fields_{};
 };
 
 }  // namespace bd
