@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "platform/physics/BulletConvert.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsBody.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace bd {
 
@@ -241,6 +241,23 @@ float Vehicle::MaxSteerAt(float speed) const {
     return angle;
 }
 
+// What every part of one step reads of the chassis.
+struct Vehicle::StepFrame {
+    btRigidBody* body;
+    const PhysicsBody* chassis;
+    btTransform xf;
+    btMatrix3x3 basis;
+    btVector3 up, forward, com, origin;
+    float speed;  // along the heading, m/s
+    float dt;
+};
+
+// The engine and brake demand of the whole car in one step.
+struct Vehicle::Demand {
+    float drive = 0.f, brake = 0.f, coast = 0.f;  // N
+    int driven = 0, handBraked = 0;               // wheels that take drive / the hand brake
+};
+
 void Vehicle::Step(float dt) {
     PhysicsBody* rb = ChassisBody();
     if (!rb || !rb->Enabled() || dt <= 0.f) return;
@@ -251,64 +268,83 @@ void Vehicle::Step(float dt) {
     const bool handBrake = canDrive_ && handBrake_;
     if (body->getActivationState() == ISLAND_SLEEPING) {
         // A parked car sleeps until something moves it or the driver does something.
-        bool wake = throttle != 0.f || std::fabs(steer * MaxSteerAt(0.f) - steerAngle_) > 1e-4f;
-        if (direct_) {
-            for (std::size_t i = 0; i < wheels_.size(); ++i)
-                wake = wake || directDrive_[i] != 0.f || directSteer_[i] != state_[i].steerAngle;
-        }
-        if (!wake) return;
+        if (!WantsToMove(throttle, steer)) return;
         body->activate(true);
     }
 
     const btTransform& xf = body->getWorldTransform();
     const btMatrix3x3& basis = xf.getBasis();
-    const btVector3 up = basis.getColumn(1);
-    const btVector3 forward = basis.getColumn(2);
     const btVector3 com = xf.getOrigin();
-    const btVector3 origin = com - basis * ToBt(rb->CentreOfMassOffset());
-    const float speed = body->getLinearVelocity().dot(forward);
+    const StepFrame frame{body,
+                          rb,
+                          xf,
+                          basis,
+                          basis.getColumn(1),
+                          basis.getColumn(2),
+                          com,
+                          com - basis * ToBt(rb->CentreOfMassOffset()),
+                          body->getLinearVelocity().dot(basis.getColumn(2)),
+                          dt};
 
+    SteerTowards(steer, frame.speed, dt);
+    const Demand demand = DemandOf(throttle, frame.speed);
+    SetWheelForces(demand, handBrake);
+    const int grounded = CastWheels(frame);
+    // Each wheel's impulse is limited so that all grounded wheels together do not overshoot
+    // (never push a sliding contact beyond standstill).
+    const float share = grounded > 0 ? 1.f / grounded : 1.f;
+    for (std::size_t i = 0; i < wheels_.size(); ++i)
+        if (state_[i].grounded) TyreForces(i, frame, demand, share);
+    ApplyWheelImpulses(frame);
+    ApplyDrag(*body, dt);
+}
+
+bool Vehicle::WantsToMove(float throttle, float steer) const {
+    bool wake = throttle != 0.f || std::fabs(steer * MaxSteerAt(0.f) - steerAngle_) > 1e-4f;
+    if (direct_) {
+        for (std::size_t i = 0; i < wheels_.size(); ++i)
+            wake = wake || directDrive_[i] != 0.f || directSteer_[i] != state_[i].steerAngle;
+    }
+    return wake;
+}
+
+void Vehicle::SteerTowards(float steer, float speed, float dt) {
     // Steering follows the input at a limited rate.
     const float target = steer * MaxSteerAt(speed);
     const float maxDelta = params_.steerSpeedDeg * kDegToRad * dt;
     steerAngle_ += std::clamp(target - steerAngle_, -maxDelta, maxDelta);
+}
 
-    // Engine and brake demand of the whole car.
+Vehicle::Demand Vehicle::DemandOf(float throttle, float speed) const {
+    Demand d;
     const float vmax = std::max(1.f, params_.maxSpeedKmh / 3.6f);
     const float vrev = std::max(1.f, params_.maxReverseKmh / 3.6f);
-    float driveTotal = 0.f, brakeTotal = 0.f, coastTotal = 0.f;
     if (throttle > 0.f) {
         if (speed < -1.f)
-            brakeTotal = throttle * eff_.brakeForce;
+            d.brake = throttle * eff_.brakeForce;
         else if (engineOn_)
-            driveTotal = throttle * eff_.engineForce * PowerCurve(speed / vmax);
+            d.drive = throttle * eff_.engineForce * PowerCurve(speed / vmax);
     } else if (throttle < 0.f) {
         if (speed > 1.f)
-            brakeTotal = -throttle * eff_.brakeForce;
+            d.brake = -throttle * eff_.brakeForce;
         else if (engineOn_)
-            driveTotal =
-                throttle * eff_.engineForce * params_.reverseForceFactor * PowerCurve(-speed / vrev);
+            d.drive = throttle * eff_.engineForce * params_.reverseForceFactor *
+                      PowerCurve(-speed / vrev);
     } else if (engineOn_) {
-        coastTotal = params_.engineBrakeForce;
+        d.coast = params_.engineBrakeForce;
     }
-
-    const std::size_t n = wheels_.size();
-    int driven = 0, handBraked = 0;
     for (const auto& w : wheels_) {
-        driven += w.driven ? 1 : 0;
-        handBraked += w.handBrake ? 1 : 0;
+        d.driven += w.driven ? 1 : 0;
+        d.handBraked += w.handBrake ? 1 : 0;
     }
+    return d;
+}
 
-    // Pass 1: rays and suspension loads.
-    std::vector<WheelWork>& work = work_;  // reused: no allocation per step
-    work.assign(n, WheelWork{});
-    int grounded = 0;
+void Vehicle::SetWheelForces(const Demand& d, bool handBrake) {
+    const std::size_t n = wheels_.size();
     for (std::size_t i = 0; i < n; ++i) {
         const WheelDesc& w = wheels_[i];
         WheelState& s = state_[i];
-        const float minLen = std::max(0.f, w.suspensionRestLength - w.suspensionTravel);
-        const float maxLen = w.suspensionRestLength + w.suspensionTravel;
-
         if (direct_) {
             s.steerAngle = directSteer_[i];
             s.driveForce = (canDrive_ && engineOn_) ? directDrive_[i] : 0.f;
@@ -316,18 +352,30 @@ void Vehicle::Step(float dt) {
             s.locked = false;
         } else {
             s.steerAngle = w.steered ? SteerAngleOf(i, steerAngle_) : 0.f;
-            s.driveForce = (w.driven && driven) ? driveTotal / driven : 0.f;
-            s.brakeForce = brakeTotal / static_cast<float>(n);
-            bool hb = handBrake && w.handBrake && handBraked;
-            if (hb) s.brakeForce += eff_.handBrakeForce / handBraked;
+            s.driveForce = (w.driven && d.driven) ? d.drive / d.driven : 0.f;
+            s.brakeForce = d.brake / static_cast<float>(n);
+            bool hb = handBrake && w.handBrake && d.handBraked;
+            if (hb) s.brakeForce += eff_.handBrakeForce / d.handBraked;
             s.locked = hb;
         }
+    }
+}
 
-        btVector3 hard = origin + basis * ToBt(w.connectionPoint);
+int Vehicle::CastWheels(const StepFrame& f) {
+    std::vector<WheelWork>& work = work_;  // reused: no allocation per step
+    work.assign(wheels_.size(), WheelWork{});
+    int grounded = 0;
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
+        const WheelDesc& w = wheels_[i];
+        WheelState& s = state_[i];
+        const float minLen = std::max(0.f, w.suspensionRestLength - w.suspensionTravel);
+        const float maxLen = w.suspensionRestLength + w.suspensionTravel;
+
+        btVector3 hard = f.origin + f.basis * ToBt(w.connectionPoint);
         glm::vec3 from = ToGlm(hard);
-        glm::vec3 to = ToGlm(hard - up * (maxLen + w.radius));
+        glm::vec3 to = ToGlm(hard - f.up * (maxLen + w.radius));
         RayHit hit;
-        if (!world_.CastRay(from, to, groundMask_, false, rb, hit)) {
+        if (!world_.CastRay(from, to, groundMask_, false, f.chassis, hit)) {
             s.grounded = false;
             s.suspensionLength = maxLen;
             s.load = 0.f;
@@ -336,7 +384,7 @@ void Vehicle::Step(float dt) {
             s.groundUser = nullptr;
             s.groundBody = {};
             s.angularVelocity = s.locked ? 0.f : s.angularVelocity * 0.99f;
-            s.spinAngle = std::fmod(s.spinAngle + s.angularVelocity * dt, 6.2831853f);
+            s.spinAngle = std::fmod(s.spinAngle + s.angularVelocity * f.dt, 6.2831853f);
             continue;
         }
         WheelWork& ww = work[i];
@@ -347,14 +395,10 @@ void Vehicle::Step(float dt) {
         PhysicsBody* groundBody = world_.Body(hit.body);
         if (groundBody && groundBody->IsDynamic()) ww.ground = groundBody->Native();
 
-        btVector3 rel = ww.point - com;
-        btVector3 v = body->getVelocityInLocalPoint(rel);
-        if (ww.ground)
-            v -=
-                ww.ground->getVelocityInLocalPoint(ww.point - ww.ground->getCenterOfMassPosition());
-        const float vn = v.dot(ww.normal);
+        // Suspension: spring and damper along the ground's normal, with a bump stop.
+        const float vn = ContactVelocity(f, ww, ww.point - f.com).dot(ww.normal);
         float force = w.stiffness * (w.suspensionRestLength - len) - w.damping * vn;
-        if (raw < minLen) force += 4.f * w.stiffness * (minLen - raw);  // bump stop
+        if (raw < minLen) force += 4.f * w.stiffness * (minLen - raw);
         ww.load = std::max(0.f, force);
 
         s.grounded = true;
@@ -366,111 +410,117 @@ void Vehicle::Step(float dt) {
         s.load = ww.load;
         ++grounded;
     }
-    // Pass 2: tyre forces, each wheel's impulse limited so that all grounded wheels together
-    // do not overshoot (never push a sliding contact beyond standstill).
-    const float share = grounded > 0 ? 1.f / grounded : 1.f;
-    const btQuaternion chassisRot = xf.getRotation();
-    for (std::size_t i = 0; i < n; ++i) {
-        WheelState& s = state_[i];
-        if (!s.grounded) continue;
-        const WheelDesc& w = wheels_[i];
-        WheelWork& ww = work[i];
+    return grounded;
+}
 
-        btVector3 heading =
-            btMatrix3x3(chassisRot * btQuaternion(btVector3(0, 1, 0), s.steerAngle)).getColumn(2);
-        btVector3 f = heading - ww.normal * heading.dot(ww.normal);
-        if (f.length2() < 1e-8f) f = forward;
-        f.normalize();
-        btVector3 side = ww.normal.cross(f);
-        ww.fwd = f;
-        ww.side = side;
-        ww.relContact = ww.point - com;
-        // Side forces act closer to the centre of mass height to limit body roll.
-        btVector3 local = ww.relContact * basis;  // into chassis axes
-        local.setY(local.y() * params_.rollInfluence);
-        ww.relLateral = basis * local;
+btVector3 Vehicle::ContactVelocity(const StepFrame& f, const WheelWork& ww, const btVector3& rel) {
+    btVector3 v = f.body->getVelocityInLocalPoint(rel);
+    if (ww.ground)
+        v -= ww.ground->getVelocityInLocalPoint(ww.point - ww.ground->getCenterOfMassPosition());
+    return v;
+}
 
-        btVector3 v = body->getVelocityInLocalPoint(ww.relContact);
-        if (ww.ground)
-            v -=
-                ww.ground->getVelocityInLocalPoint(ww.point - ww.ground->getCenterOfMassPosition());
-        const float vf = v.dot(f);
-        const float vs = v.dot(side);
-        s.forwardSpeed = vf;
-        s.lateralSpeed = vs;
-        s.sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipMinSpeed));
+void Vehicle::TyreForces(std::size_t i, const StepFrame& f, const Demand& d, float share) {
+    WheelState& s = state_[i];
+    const WheelDesc& w = wheels_[i];
+    WheelWork& ww = work_[i];
+    btRigidBody* body = f.body;
 
-        const float mu = eff_.grip[i];
-        const float fz = ww.load;
-        const float maxX = mu * fz * dt;
+    btVector3 heading =
+        btMatrix3x3(f.xf.getRotation() * btQuaternion(btVector3(0, 1, 0), s.steerAngle))
+            .getColumn(2);
+    btVector3 fwd = heading - ww.normal * heading.dot(ww.normal);
+    if (fwd.length2() < 1e-8f) fwd = f.forward;
+    fwd.normalize();
+    btVector3 side = ww.normal.cross(fwd);
+    ww.fwd = fwd;
+    ww.side = side;
+    ww.relContact = ww.point - f.com;
+    // Side forces act closer to the centre of mass height to limit body roll.
+    btVector3 local = ww.relContact * f.basis;  // into chassis axes
+    local.setY(local.y() * params_.rollInfluence);
+    ww.relLateral = f.basis * local;
 
-        // Longitudinal: drive, then resistance that at most brings the contact to rest.
-        const float mLong = 1.f / body->computeImpulseDenominator(ww.point, f);
-        const float jDrive = s.driveForce * dt;
-        float resist = s.brakeForce + params_.rollingResistance * fz;
-        if (!direct_ && w.driven && driven) resist += coastTotal / driven;
-        const float jCancel = -vf * mLong * share;
-        const float jResist = std::clamp(jCancel - jDrive, -resist * dt, resist * dt);
-        const float demand = jDrive + jResist;
-        float jx = std::clamp(demand, -maxX, maxX);
-        const float usage = maxX > 0.f ? std::fabs(jx) / maxX : 1.f;
-        const bool saturated = std::fabs(demand) > maxX && maxX > 0.f;
+    const btVector3 v = ContactVelocity(f, ww, ww.relContact);
+    const float vf = v.dot(fwd);
+    const float vs = v.dot(side);
+    s.forwardSpeed = vf;
+    s.lateralSpeed = vs;
+    s.sidewaysSlip = std::atan2(vs, std::max(std::fabs(vf), kSlipMinSpeed));
 
-        // Lateral: slip-angle curve, loosened by the hand brake and by longitudinal use.
-        const float alpha = std::atan2(std::fabs(vs), std::max(std::fabs(vf), 0.3f));
-        float lateralGrip = mu * LateralCurve(alpha / params_.tyrePeakSlip, eff_.slideGrip[i]);
-        if (s.locked && !direct_)
-            lateralGrip *= eff_.handBrakeGrip;  // a hand-braked tyre slides, whatever it brakes
-        else
-            lateralGrip *= std::sqrt(std::max(0.f, 1.f - params_.tyreCombined * usage * usage));
-        const float mLat = 1.f / body->computeImpulseDenominator(com + ww.relLateral, side);
-        const float jyCurve = lateralGrip * fz * dt;
-        const float jyCancel = std::fabs(vs) * mLat * share;
-        const float jy = -Sign(vs) * std::min(jyCurve, jyCancel);
-        ww.jx = jx;
-        ww.jy = jy;
+    const float mu = eff_.grip[i];
+    const float fz = ww.load;
+    const float maxX = mu * fz * f.dt;
 
-        // Slip along the heading and the wheel's spin (for drawing).
-        float kappa;
-        const float vRef = std::max(std::fabs(vf), kSlipMinSpeed);
-        const bool lockedNow = s.locked && saturated;
-        if (lockedNow) {
-            kappa = -std::min(1.f, std::fabs(vf) / kSlipMinSpeed);
-        } else {
-            float k = 0.1f * (1.f - std::sqrt(std::max(0.f, 1.f - std::min(usage, 1.f))));
-            if (saturated) k = 0.1f + 0.9f * std::min(1.f, (std::fabs(demand) - maxX) / maxX);
-            kappa = (jx * vf >= 0.f) ? k : -k;
-        }
-        s.forwardSlip = std::clamp(kappa, -1.f, 1.f);
-        s.angularVelocity =
-            lockedNow ? 0.f
-                      : (vf + kappa * vRef * (vf >= 0.f ? 1.f : -1.f)) / std::max(0.05f, w.radius);
-        s.spinAngle = std::fmod(s.spinAngle + s.angularVelocity * dt, 6.2831853f);
+    // Longitudinal: drive, then resistance that at most brings the contact to rest.
+    const float mLong = 1.f / body->computeImpulseDenominator(ww.point, fwd);
+    const float jDrive = s.driveForce * f.dt;
+    float resist = s.brakeForce + params_.rollingResistance * fz;
+    if (!direct_ && w.driven && d.driven) resist += d.coast / d.driven;
+    const float jCancel = -vf * mLong * share;
+    const float jResist = std::clamp(jCancel - jDrive, -resist * f.dt, resist * f.dt);
+    const float demand = jDrive + jResist;
+    float jx = std::clamp(demand, -maxX, maxX);
+    const float usage = maxX > 0.f ? std::fabs(jx) / maxX : 1.f;
+    const bool saturated = std::fabs(demand) > maxX && maxX > 0.f;
+
+    // Lateral: slip-angle curve, loosened by the hand brake and by longitudinal use.
+    const float alpha = std::atan2(std::fabs(vs), std::max(std::fabs(vf), 0.3f));
+    float lateralGrip = mu * LateralCurve(alpha / params_.tyrePeakSlip, eff_.slideGrip[i]);
+    if (s.locked && !direct_)
+        lateralGrip *= eff_.handBrakeGrip;  // a hand-braked tyre slides, whatever it brakes
+    else
+        lateralGrip *= std::sqrt(std::max(0.f, 1.f - params_.tyreCombined * usage * usage));
+    const float mLat = 1.f / body->computeImpulseDenominator(f.com + ww.relLateral, side);
+    const float jyCurve = lateralGrip * fz * f.dt;
+    const float jyCancel = std::fabs(vs) * mLat * share;
+    const float jy = -Sign(vs) * std::min(jyCurve, jyCancel);
+    ww.jx = jx;
+    ww.jy = jy;
+
+    // Slip along the heading and the wheel's spin (for drawing).
+    float kappa;
+    const float vRef = std::max(std::fabs(vf), kSlipMinSpeed);
+    const bool lockedNow = s.locked && saturated;
+    if (lockedNow) {
+        kappa = -std::min(1.f, std::fabs(vf) / kSlipMinSpeed);
+    } else {
+        float k = 0.1f * (1.f - std::sqrt(std::max(0.f, 1.f - std::min(usage, 1.f))));
+        if (saturated) k = 0.1f + 0.9f * std::min(1.f, (std::fabs(demand) - maxX) / maxX);
+        kappa = (jx * vf >= 0.f) ? k : -k;
     }
+    s.forwardSlip = std::clamp(kappa, -1.f, 1.f);
+    s.angularVelocity =
+        lockedNow ? 0.f
+                  : (vf + kappa * vRef * (vf >= 0.f ? 1.f : -1.f)) / std::max(0.05f, w.radius);
+    s.spinAngle = std::fmod(s.spinAngle + s.angularVelocity * f.dt, 6.2831853f);
+}
 
-    // Pass 3: apply.
-    for (std::size_t i = 0; i < n; ++i) {
+void Vehicle::ApplyWheelImpulses(const StepFrame& f) {
+    for (std::size_t i = 0; i < wheels_.size(); ++i) {
         if (!state_[i].grounded) continue;
-        const WheelWork& ww = work[i];
-        btVector3 jSusp = ww.normal * (ww.load * dt);
+        const WheelWork& ww = work_[i];
+        btVector3 jSusp = ww.normal * (ww.load * f.dt);
         btVector3 jLong = ww.fwd * ww.jx;
         btVector3 jLat = ww.side * ww.jy;
-        body->applyImpulse(jSusp + jLong, ww.relContact);
-        body->applyImpulse(jLat, ww.relLateral);
+        f.body->applyImpulse(jSusp + jLong, ww.relContact);
+        f.body->applyImpulse(jLat, ww.relLateral);
         if (ww.ground) {
             btVector3 r = ww.point - ww.ground->getCenterOfMassPosition();
             ww.ground->applyImpulse(-(jSusp + jLong + jLat), r);
             ww.ground->activate(true);
         }
     }
+}
 
+void Vehicle::ApplyDrag(btRigidBody& body, float dt) const {
     // Air drag through the centre of mass.
-    btVector3 vel = body->getLinearVelocity();
+    btVector3 vel = body.getLinearVelocity();
     float v2 = vel.length2();
     if (v2 > 1e-6f && params_.dragCoefficient > 0.f) {
         float v = std::sqrt(v2);
-        float dv = std::min(params_.dragCoefficient * v2 * dt * body->getInvMass(), v);
-        body->setLinearVelocity(vel - vel * (dv / v));
+        float dv = std::min(params_.dragCoefficient * v2 * dt * body.getInvMass(), v);
+        body.setLinearVelocity(vel - vel * (dv / v));
     }
 }
 

@@ -8,6 +8,9 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/physics/VehicleParams.h"
 
+class btRigidBody;
+class btVector3;
+
 namespace bd {
 
 class PhysicsWorld;
@@ -120,9 +123,24 @@ class Vehicle {
         std::vector<float> grip;       // per wheel
         std::vector<float> slideGrip;  // per wheel
     };
+    struct StepFrame;
+    struct Demand;
     void ApplyPreset();
     float MaxSteerAt(float speed) const;
     float SteerAngleOf(std::size_t wheel, float angle) const;
+    // The parts of Step, in order.
+    bool WantsToMove(float throttle, float steer) const;
+    void SteerTowards(float steer, float speed, float dt);
+    Demand DemandOf(float throttle, float speed) const;
+    void SetWheelForces(const Demand& demand, bool handBrake);
+    int CastWheels(const StepFrame& frame);  // rays and suspension loads; the grounded count
+    void TyreForces(std::size_t wheel, const StepFrame& frame, const Demand& demand, float share);
+    void ApplyWheelImpulses(const StepFrame& frame);
+    void ApplyDrag(btRigidBody& body, float dt) const;
+    // Velocity of the chassis at `rel` from its centre of mass, relative to what the wheel
+    // stands on when that moves.
+    static btVector3 ContactVelocity(const StepFrame& frame, const WheelWork& work,
+                                     const btVector3& rel);
 
     PhysicsWorld& world_;
     VehicleHandle handle_;
