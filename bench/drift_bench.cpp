@@ -9,11 +9,11 @@
 // Goal: the drift parts well under 5 % of a frame, and memory flat from minute 1 to minute 10.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/LevelLayouts.h"
@@ -134,7 +134,14 @@ void BM_CityDriftFrame(benchmark::State& state) {
     state.counters["particles"] = static_cast<double>(city.Particles());
     state.counters["total"] = city.manager->totalDriftScore;
 }
-BENCHMARK(BM_CityDriftFrame)->Arg(0)->Arg(8)->Arg(9)->Arg(11)->Arg(13)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CityDriftFrame)
+    ->Arg(0)
+    ->Arg(8)
+    ->Arg(9)
+    ->Arg(11)
+    ->Arg(13)
+    ->Arg(15)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DriftSession(benchmark::State& state) {
     for (auto _ : state) {
@@ -143,8 +150,8 @@ void BM_DriftSession(benchmark::State& state) {
         auto sample = [&](const char* at) {
             const std::string m = at;
             state.counters["trail_points_" + m] = static_cast<double>(city.TrailPoints());
-            state.counters["trail_KiB_" + m] = static_cast<double>(city.TrailPoints()) *
-                                                sizeof(TrailStrip::Point) / 1024.0;
+            state.counters["trail_KiB_" + m] =
+                static_cast<double>(city.TrailPoints()) * sizeof(TrailStrip::Point) / 1024.0;
             state.counters["particles_" + m] = static_cast<double>(city.Particles());
             state.counters["rss_MiB_" + m] = ResidentMiB() - start;
         };

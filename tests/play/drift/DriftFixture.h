@@ -17,26 +17,23 @@ class DriftFixture : public SceneFixture {
         : m(Build(mode, storedTotal)) {}
 
     // Frames in which the last wheel to report slid (in its previous frame, as wheels report).
-    void Slide(int frames, float speed = 100.f) {
-        for (int i = 0; i < frames; ++i) {
-            m.isDriftingTemp = true;
-            m.speed = speed;
-            m.StartDrfit();
-            Frames(1);
-        }
-    }
+    void Slide(int frames, float speed = 100.f) { Report(frames, true, speed); }
     // Frames in which every wheel grips.
-    void Grip(int frames, float speed = 100.f) {
-        for (int i = 0; i < frames; ++i) {
-            m.isDriftingTemp = false;
-            m.speed = speed;
-            m.StopDrift();
-            Frames(1);
-        }
-    }
+    void Grip(int frames, float speed = 100.f) { Report(frames, false, speed); }
     bool PanelShown() const { return m.driftScoreMenu->activeSelf(); }
 
   private:
+    void Report(int frames, bool sliding, float speed) {
+        for (int i = 0; i < frames; ++i) {
+            m.isDriftingTemp = sliding;
+            m.speed = speed;
+            if (sliding)
+                m.StartDrfit();
+            else
+                m.StopDrift();
+            Frames(1);
+        }
+    }
     DriftManager& Build(DriftMode mode, int storedTotal) {
         if (storedTotal >= 0) engine.store.WriteInt("TotalScores", storedTotal);
         Scene& s = Load([mode](Scene& s) {
