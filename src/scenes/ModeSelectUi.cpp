@@ -1,14 +1,13 @@
 #include "scenes/ModeSelectUi.h"
 
-#include <functional>
 #include <string>
 
 #include "flow/modes/ModePlayEntry.h"
 #include "flow/modes/ModeSelectController.h"
 #include "platform/Engine.h"
+#include "platform/Format.h"
 #include "platform/ui/ScreenTable.h"
 #include "platform/ui/UiBuild.h"
-#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -26,16 +25,16 @@ GameObject* Card(Scene& s, const std::string& name, const std::string& title, fl
     return card;
 }
 
-// A bought mode's card: the play entry under the lock sign with its two unlock buttons.
-GameObject* LockedCard(Scene& s, const std::string& mode, std::string_view lockKey,
+// A bought mode's card: the play entry under the lock sign with its two unlock buttons, which
+// show the mode's prices and run the panel's unlocks.
+GameObject* LockedCard(Scene& s, const std::string& mode, ModeSelectController::Mode which,
                        const std::string& sceneName, std::string playAction, float x,
-                       GameObject* panel, const std::string& cupsLabel,
-                       std::function<void()> unlockCups, const std::string& moneyLabel,
-                       std::function<void()> unlockMoney) {
+                       GameObject* panel) {
+    const ModePrice& price = ModeSelectController::PriceOf(which);
     GameObject* card = Card(s, "Mode" + mode + "Card", mode, x, panel);
     GameObject* entryObject = s.CreateObject("Mode" + mode + "Entry", card);
     auto* entry = entryObject->AddComponent<ModePlayEntry>();
-    entry->lockKey = std::string(lockKey);
+    entry->lockKey = std::string(price.key);
     entry->sceneName = sceneName;
     Button* play = ui::MakeButton(s, "Mode" + mode + "Play", "Play",
                                   ui::At(Anchor::Center, x, 150, 220, 64), entryObject);
@@ -46,12 +45,13 @@ GameObject* LockedCard(Scene& s, const std::string& mode, std::string_view lockK
                                       kLockColor, card)
                             ->gameObject();
     ui::MakeText(s, mode + "ModeLockText", "Locked", ui::At(Anchor::Center, x, -40, 280, 40), lock);
-    ui::MakeButton(s, "Unlock" + mode + "Cups", cupsLabel, ui::At(Anchor::Center, x, 40, 240, 56),
-                   lock)
-        ->AddListener(std::move(unlockCups));
-    ui::MakeButton(s, "Unlock" + mode + "Money", moneyLabel,
-                   ui::At(Anchor::Center, x, 110, 240, 56), lock)
-        ->AddListener(std::move(unlockMoney));
+    const std::string unlock = "@ModeSelectPanel/ModeSelectController.Unlock" + mode + "Mode";
+    RunOnPress(*ui::MakeButton(s, "Unlock" + mode + "Cups", FormatGrouped(price.cups) + " cups",
+                               ui::At(Anchor::Center, x, 40, 240, 56), lock),
+               unlock + "Cups");
+    RunOnPress(*ui::MakeButton(s, "Unlock" + mode + "Money", FormatGrouped(price.money) + " $",
+                               ui::At(Anchor::Center, x, 110, 240, 56), lock),
+               unlock + "Money");
     return lock;
 }
 
@@ -86,13 +86,10 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
                                ui::At(Anchor::Center, -370, 150, 220, 64), panel),
                play.parking);
 
-    c->StuntsModeLock = LockedCard(
-        scene, "Stunts", keys::kStuntsLockStatus, "Day_Car_Parking", play.stunts, 0, panel,
-        "10 cups", [c] { c->UnlockStuntsModeCups(); }, "2,000 $",
-        [c] { c->UnlockStuntsModeMoney(); });
-    c->CityModeLock = LockedCard(
-        scene, "City", keys::kCityLockStatus, "Day_Car", play.city, 370, panel, "20 cups",
-        [c] { c->UnlockCityModeCups(); }, "4,000 $", [c] { c->UnlockCityModeMoney(); });
+    using Mode = ModeSelectController::Mode;
+    c->StuntsModeLock =
+        LockedCard(scene, "Stunts", Mode::Stunts, "Day_Car_Parking", play.stunts, 0, panel);
+    c->CityModeLock = LockedCard(scene, "City", Mode::City, "Day_Car", play.city, 370, panel);
 
     c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);
     c->EarnWindow = Window(scene, "ModeEarnWindow", "Not enough money", panel);

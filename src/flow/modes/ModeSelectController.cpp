@@ -9,12 +9,6 @@
 namespace bd {
 namespace {
 
-struct ModePrice {
-    std::string_view key;
-    std::int32_t cups;
-    std::int32_t money;
-};
-
 // Indexed by ModeSelectController::Mode.
 constexpr ModePrice kPrices[] = {
     {keys::kStuntsLockStatus, 10, 2000},
@@ -22,6 +16,8 @@ constexpr ModePrice kPrices[] = {
 };
 
 }  // namespace
+
+const ModePrice& ModeSelectController::PriceOf(Mode mode) { return kPrices[static_cast<int>(mode)]; }
 
 void ModeSelectController::Awake() {
     ModeStunts = store().ReadInt(kPrices[0].key);
@@ -39,7 +35,7 @@ GameObject* ModeSelectController::LockOf(Mode mode) const {
 bool ModeSelectController::Unlock(Mode mode, Wallet* wallet, std::int32_t price,
                                   GameObject* refused) {
     if (!wallet) return false;
-    const std::string_view key = kPrices[static_cast<int>(mode)].key;
+    const std::string_view key = PriceOf(mode).key;
     if (!wallet->Pay(price, [this, key] { store().WriteInt(key, keys::kUnlocked); })) {
         if (refused) refused->SetActive(true);
         return false;
@@ -49,11 +45,11 @@ bool ModeSelectController::Unlock(Mode mode, Wallet* wallet, std::int32_t price,
 }
 
 void ModeSelectController::UnlockWithCups(Mode mode) {
-    if (Unlock(mode, T_Cups, kPrices[static_cast<int>(mode)].cups, NoCups)) T_Cups->UpdateDisplay();
+    if (Unlock(mode, T_Cups, PriceOf(mode).cups, NoCups)) T_Cups->UpdateDisplay();
 }
 
 void ModeSelectController::UnlockWithMoney(Mode mode) {
-    if (Unlock(mode, MoneyCounter, kPrices[static_cast<int>(mode)].money, EarnWindow))
+    if (Unlock(mode, MoneyCounter, PriceOf(mode).money, EarnWindow))
         MoneyCounter->RefreshDisplay();
 }
 void ModeSelectController::UnlockStuntsModeCups() { UnlockWithCups(Mode::Stunts); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Component.h"
 
@@ -10,6 +11,13 @@ class GameObject;
 class MoneyCounter;
 class T_Cups;
 class Wallet;
+
+// A bought mode: its lock key and its two prices.
+struct ModePrice {
+    std::string_view key;
+    std::int32_t cups;
+    std::int32_t money;
+};
 
 // The mode choice panel: shows a lock sign over each mode still locked and unlocks a mode once,
 // for good, with cups or with money.
@@ -37,8 +45,10 @@ class ModeSelectController : public Component {
     void CheckModesLocks() {}
     void Describe(Describer& d) override;
 
-  private:
     enum class Mode { Stunts, City };
+    static const ModePrice& PriceOf(Mode mode);
+
+  private:
     // Pays `price` from `wallet` and unlocks the mode, or shows `refused` when short.
     bool Unlock(Mode mode, Wallet* wallet, std::int32_t price, GameObject* refused);
     void UnlockWithCups(Mode mode);
