@@ -206,7 +206,9 @@ void BuildGarageScene(Scene& s) {
     BuildHome(s, g);
     BuildCustomization(s, g);
     BuildMenus(s, g);
-    // The features' garage panels, one line each: Build<Feature>Panel(s, g);
+    // The features' garage panels, one line each: Build<Feature>Panel(s, g). Widgets draw and
+    // take the pointer in the order they are made, so these lie over the home screen and under
+    // the money windows and the loading overlay.
     BuildWindows(s, g);
     // The garage is where a player waits long enough for the reachability answer.
     BuildNoConnectionWindow(s);

@@ -21,14 +21,14 @@ class Button;
 // over earlier ones of the same panel). A table is plain constants (ui::At lays out a row on
 // the 1280x720 canvas), so it can live in its own file and be read at a glance:
 //
-//     constexpr ScreenItem kHome[] = {
-//         UiPanel("HomePanel", At(Anchor::Center, 0, 0, 1280, 720), kClear),
-//         UiButton("BuyButton", "Buy", At(Anchor::Bottom, 0, -150, 240, 60),
-//         "VehicleSelect.BuyCar")
-//             .In("HomePanel").Tint(kGo),
-//         UiWindow("NoCoins", "NOT ENOUGH MONEY", At(Anchor::Center, 0, 0, 600, 340)),
-//         UiButton("NoCoinsClose", "Close", At(Anchor::Center, 120, 100, 220, 60), "hide NoCoins")
-//             .In("NoCoins"),
+//     constexpr ScreenItem kQuests[] = {
+//         UiButton("QuestsButton", "Quests", At(A::TopLeft, 900, 110, 150, 56), "show QuestsPanel")
+//             .In("HomePanel"),
+//         UiWindow("QuestsPanel", "QUESTS", At(A::Center, 0, 0, 760, 520)),
+//         UiButton("ClaimFiveParking", "Claim", At(A::Center, 250, -120, 160, 56),
+//                  "QuestController.ClaimFiveParking").In("QuestsPanel").Tint(kGoColour),
+//         UiButton("QuestsClose", "Close", At(A::Center, 0, 200, 220, 60), "hide QuestsPanel")
+//             .In("QuestsPanel"),
 //     };
 //
 // A row's parent is named: a row of the same table, else any object already in the scene, so a
