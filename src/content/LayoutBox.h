@@ -17,7 +17,9 @@ enum class PieceKind {
     Wall,
     Ramp,
     Building,
-    DriftZone
+    DriftZone,
+    Platform,  // a raised deck as high as a ramp's top, driven along in stunt levels
+    Finish     // the block at the end of a stunt or parkour run
 };
 
 // The plain shape of a level piece: a box of `size` metres around its object's position, in a

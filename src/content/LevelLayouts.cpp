@@ -240,7 +240,7 @@ struct KindLook {
 };
 
 // Indexed by PieceKind.
-constexpr std::array<KindLook, 10> kLooks{{
+constexpr std::array<KindLook, 12> kLooks{{
     {"Ground", {120, 0.2f, 120}, {0.32f, 0.42f, 0.30f, 1}, ""},
     {"Road", {12, 0.05f, 100}, {0.22f, 0.22f, 0.24f, 1}, "Road"},
     {"Bay", {2.8f, 0.02f, 5.5f}, {0.95f, 0.85f, 0.20f, 1}, ""},
@@ -251,9 +251,11 @@ constexpr std::array<KindLook, 10> kLooks{{
     {"Ramp", {4, 1.2f, 8}, {0.45f, 0.35f, 0.25f, 1}, ""},
     {"Building", {36, 24, 36}, {0.70f, 0.68f, 0.75f, 1}, "Wall"},
     {"DriftZone", {60, 0.02f, 50}, {0.28f, 0.28f, 0.34f, 1}, ""},
+    {"Platform", {4, 1.2f, 10}, {0.40f, 0.42f, 0.48f, 1}, ""},
+    {"Finish", {6, 1.0f, 1.0f}, {0.92f, 0.12f, 0.18f, 1}, "Wall"},
 }};
 
-static_assert(static_cast<std::size_t>(PieceKind::DriftZone) + 1 == kLooks.size());
+static_assert(static_cast<std::size_t>(PieceKind::Finish) + 1 == kLooks.size());
 
 const KindLook& LookOf(PieceKind kind) { return kLooks[static_cast<std::size_t>(kind)]; }
 

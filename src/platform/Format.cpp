@@ -43,6 +43,13 @@ std::string ZeroPad(std::int64_t v, int width) {
     return fmt::format("{:0{}d}", v, width);
 }
 
+std::string FormatMinutesSeconds(double minutes, double seconds) {
+    constexpr double kSane = 1e9;  // beyond this no clock is meant, and the casts would overflow
+    if (!(std::fabs(minutes) < kSane && std::fabs(seconds) < kSane)) return "--:--";
+    return ZeroPad(static_cast<std::int64_t>(minutes), 2) + ":" +
+           ZeroPad(static_cast<std::int64_t>(std::floor(seconds)), 2);
+}
+
 double RoundHalfEven(double v) {
     if (!std::isfinite(v)) return v;
     double f = std::floor(v);

@@ -25,6 +25,10 @@ std::string FormatFixed(double v, int decimals);
 // ZeroPad(7, 2) -> "07", ZeroPad(-5, 3) -> "-05", ZeroPad(123, 2) -> "123".
 std::string ZeroPad(std::int64_t v, int width);
 
+// A clock of minutes and whole seconds, each at least two digits: (1, 7.9) -> "01:07",
+// (12, 45) -> "12:45". Parts that are not numbers of a sane size show "--:--".
+std::string FormatMinutesSeconds(double minutes, double seconds);
+
 // Nearest whole number, halves to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -2.5 -> -2.
 // Independent of the floating-point rounding mode; NaN and infinities are returned unchanged.
 double RoundHalfEven(double v);

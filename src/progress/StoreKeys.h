@@ -50,13 +50,26 @@ inline std::string Star(std::int64_t i) { return NumberLast("Star", i); }  // 0 
 inline constexpr std::string_view kLevelID = "LevelID";          // chosen parking/stunt level
 inline constexpr std::string_view kLevelIDCITY = "LevelIDCITY";  // chosen city-parking level
 inline constexpr std::string_view kLevelStuntsID = "LevelStuntsID";
-inline constexpr std::string_view kParkourEasyLevelID = "ParkourEasyLevelID";  // no reader
+inline constexpr std::string_view kParkourEasyLevelID = "ParkourEasyLevelID";  // chosen course
 // Best remaining time on level i, split in minutes and seconds (floats).
 inline std::string Minutes(std::int64_t i) { return NumberLast("Minutes", i); }
 inline std::string Seconds(std::int64_t i) { return NumberLast("Seconds", i); }
 inline constexpr std::string_view kStuntsLockStatus = "StuntsLockStatus";  // 1 = unlocked
 inline constexpr std::string_view kCityLockStatus = "CityLockStatus";      // 1 = unlocked
-inline constexpr std::string_view kLevelStuntsNum = "LevelStuntsNum";
+inline constexpr std::string_view kLevelStuntsNum = "LevelStuntsNum";      // every stunt finish
+// Word stems of the per-level families above, for components that take the stem as a setting.
+inline constexpr std::string_view kStar = "Star";
+inline constexpr std::string_view kMinutes = "Minutes";
+inline constexpr std::string_view kSeconds = "Seconds";
+// The other level kinds keep their own results beside the parking levels': the newest open
+// level, stars + level and, for the timed parkour courses, the best (lowest) time + course.
+inline constexpr std::string_view kStuntsLevelNum = "StuntsLevelNum";
+inline constexpr std::string_view kStuntsStar = "StuntsStar";
+inline constexpr std::string_view kCityLevelNum = "CityLevelNum";
+inline constexpr std::string_view kCityStar = "CityStar";
+inline constexpr std::string_view kParkourStar = "ParkourStar";
+inline constexpr std::string_view kParkourMinutes = "ParkourMinutes";
+inline constexpr std::string_view kParkourSeconds = "ParkourSeconds";
 
 // Wallets. The wallets' keys are their settings storeKey and totalCupsKey; these are the
 // defaults. The money wallet keeps its amount under "Coins", which the statistics panel shows.

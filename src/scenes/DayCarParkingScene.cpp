@@ -11,6 +11,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 namespace {
@@ -56,6 +57,7 @@ void BuildDayCarParkingScene(Scene& s) {
     ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Bottom, 220, -90, 56, 56), offer)
         ->AddListener([screen] { screen->CloseOffer2000(); });
 
+    AddParkingResults(s);
     PauseMenu* menu = BuildPauseMenu(s);
     GameObject* panel = &menu->gameObject();
     LevelSelect* list =

@@ -8,10 +8,12 @@
 #include "platform/Engine.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/vehicle/BehaviourSwitch.h"
+#include "progress/StoreKeys.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/drift/DriftSite.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 namespace {
@@ -32,7 +34,7 @@ void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std
 
 // The city. Its city-parking levels and parkour courses are places in the one street grid, so
 // every drive starts from the same spawner and the chosen groups wait around the city. The
-// parkour courses follow "LevelID" through StuntsLevelLoader, which is also what the parkour
+// parkour courses follow "ParkourEasyLevelID", which the parkour list writes and the parkour
 // button (ParkourLevelLoader, course 2) restarts the city with.
 void BuildDayCarScene(Scene& s) {
     PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
@@ -43,6 +45,8 @@ void BuildDayCarScene(Scene& s) {
         s.CreateObject("LevelLoaderCityParking")->AddComponent<LevelLoaderCityParking>();
     AddGroups(s, cityParking, "CityParkingGroup", "C", CityParkingLayouts());
     auto* parkour = s.CreateObject("StuntsLevelLoader")->AddComponent<StuntsLevelLoader>();
+    // The course chosen in the parkour list is the one shown, and the one the button restarts.
+    parkour->levelKey = keys::kParkourEasyLevelID;
     AddGroups(s, parkour, "ParkourGroup", "K", ParkourLayouts());
 
     GameObject* spawn = s.CreateObject("CitySpawn");
@@ -51,10 +55,12 @@ void BuildDayCarScene(Scene& s) {
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
 
     auto* parkourButton = s.CreateObject("ParkourLevelLoader")->AddComponent<ParkourLevelLoader>();
+    parkourButton->levelKey = keys::kParkourEasyLevelID;
     ui::MakeButton(s, "ParkourCourseButton", "Parkour", ui::At(Anchor::TopRight, -160, 50, 130, 60))
         ->AddListener([parkourButton] { parkourButton->LoadLevel(); });
 
     AddCityDrift(s);
+    AddCityResults(s);
     PauseMenu* menu = BuildPauseMenu(s);
     LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,
                                          false, ParkingStart::CityParking);

@@ -5,6 +5,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/drift/DriftSite.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 
@@ -18,6 +19,7 @@ void BuildDaySceneScene(Scene& s) {
     spawn->AddComponent<CarSpawner>();
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
     AddFreeDriveDrift(s);
+    AddFreeDriveMarks(s);
     BuildPauseMenu(s);
 }
 

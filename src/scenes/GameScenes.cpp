@@ -20,6 +20,7 @@ void RegisterGameScenes(Engine& engine) {
     engine.RegisterScene("Day_Car_Parking", BuildDayCarParkingScene);
     engine.RegisterScene("Day_Car", BuildDayCarScene);
     engine.RegisterScene("Day_Scene", BuildDaySceneScene);
+    engine.RegisterScene("Day_Car_Stunts", BuildDayCarStuntsScene);
 }
 
 }  // namespace bd

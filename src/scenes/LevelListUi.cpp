@@ -3,8 +3,10 @@
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelSelect.h"
 #include "flow/levels/ParkourEasyLevelSelect.h"
+#include "flow/levels/StuntLevelSelect.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiBuild.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -76,17 +78,38 @@ LevelSelect* BuildParkingList(Scene& scene, GameObject* parent, const std::strin
     // The first parking level is always open; the list's start unlocks the ones after it.
     if (!list->Locks.empty()) list->Locks.front()->SetActive(false);
     Button* play = PlayButton(scene, prefix, list->selectDialog);
-    if (start == ParkingStart::CityParking)
+    if (start == ParkingStart::CityParking) {
+        // The city's parking levels keep their own progress and stars.
+        list->progressKey = keys::kCityLevelNum;
+        list->starKey = keys::kCityStar;
         play->AddListener([list] { list->SelectLevelCityParking(); });
-    else
+    } else {
         play->AddListener([list] { list->SelectLevelNow(); });
+    }
     return list;
 }
 
 ParkourEasyLevelSelect* BuildParkourList(Scene& scene, GameObject* parent,
                                          const std::string& prefix, int levels, bool inGarage) {
     auto* list = BuildList<ParkourEasyLevelSelect>(scene, parent, prefix, levels, inGarage, true);
+    // Parkour courses open with the parking levels but keep their own stars and best times.
+    list->starKey = keys::kParkourStar;
+    list->minutesKey = keys::kParkourMinutes;
+    list->secondsKey = keys::kParkourSeconds;
     PlayButton(scene, prefix, list->selectDialog)->AddListener([list] { list->SelectLevelNow(); });
+    return list;
+}
+
+StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::string& prefix,
+                                 int levels, bool inGarage, bool closable) {
+    auto* list = BuildList<StuntLevelSelect>(scene, parent, prefix, levels, inGarage, false);
+    PlayButton(scene, prefix, list->selectDialog)->AddListener([list] { list->SelectLevelNow(); });
+    if (closable) {
+        GameObject* panel = &list->gameObject();
+        ui::MakeButton(scene, prefix + "Close", "X", ui::At(Anchor::Center, 420, -240, 56, 56),
+                       panel)
+            ->AddListener([panel] { panel->SetActive(false); });
+    }
     return list;
 }
 
@@ -96,8 +119,8 @@ PauseMenu* BuildPauseMenu(Scene& scene) {
     GameObject* p = &panel->gameObject();
     auto* menu = p->AddComponent<PauseMenu>();
     ui::MakeText(scene, "PauseTitle", "Paused", ui::At(Anchor::Center, 0, -285, 400, 44), p, 34);
-    Button* resume =
-        ui::MakeButton(scene, "ResumeButton", "Resume", ui::At(Anchor::Center, -120, 275, 200, 60), p);
+    Button* resume = ui::MakeButton(scene, "ResumeButton", "Resume",
+                                    ui::At(Anchor::Center, -120, 275, 200, 60), p);
     resume->AddListener([menu] { menu->Resume(); });
     // Escape pauses and resumes; the resume button comes first in scene order, so while the
     // panel shows it takes the press before the pause button sees it.
@@ -105,7 +128,8 @@ PauseMenu* BuildPauseMenu(Scene& scene) {
     ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, 275, 200, 60), p)
         ->AddListener([menu] { menu->Home(); });
     p->SetActive(false);
-    Button* pause = ui::MakeButton(scene, "PauseButton", "II", ui::At(Anchor::TopRight, -50, 50, 70, 70));
+    Button* pause =
+        ui::MakeButton(scene, "PauseButton", "II", ui::At(Anchor::TopRight, -50, 50, 70, 70));
     pause->AddListener([menu] { menu->Pause(); });
     pause->shortcut = "escape";
     return menu;

@@ -8,6 +8,7 @@ namespace bd {
 
 class LevelSelect;
 class ParkourEasyLevelSelect;
+class StuntLevelSelect;
 class PauseMenu;
 
 // What the play button of a parking list starts.
@@ -22,6 +23,10 @@ LevelSelect* BuildParkingList(Scene& scene, GameObject* parent, const std::strin
                               int levels, bool inGarage, ParkingStart start);
 ParkourEasyLevelSelect* BuildParkourList(Scene& scene, GameObject* parent,
                                          const std::string& prefix, int levels, bool inGarage);
+// The stunt level list, laid out like the parking list, with a close button prefix + "Close"
+// when `closable`.
+StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::string& prefix,
+                                 int levels, bool inGarage, bool closable);
 
 // A level scene's pause button "PauseButton" and its hidden pause panel "PausePanel" with the
 // buttons "ResumeButton" and "HomeButton". Lists built under the panel resume through it.

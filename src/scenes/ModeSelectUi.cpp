@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "content/StuntLayouts.h"
+#include "flow/levels/StuntLevelSelect.h"
 #include "flow/modes/ModePlayEntry.h"
 #include "flow/modes/ModeSelectController.h"
 #include "platform/Engine.h"
 #include "platform/Format.h"
 #include "platform/ui/ScreenTable.h"
 #include "platform/ui/UiBuild.h"
+#include "scenes/LevelListUi.h"
 
 namespace bd {
 namespace {
@@ -88,13 +91,19 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
 
     using Mode = ModeSelectController::Mode;
     c->StuntsModeLock =
-        LockedCard(scene, "Stunts", Mode::Stunts, "Day_Car_Parking", play.stunts, 0, panel);
+        LockedCard(scene, "Stunts", Mode::Stunts, "Day_Car_Stunts", play.stunts, 0, panel);
     c->CityModeLock = LockedCard(scene, "City", Mode::City, "Day_Car", play.city, 370, panel);
 
     c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);
     c->EarnWindow = Window(scene, "ModeEarnWindow", "Not enough money", panel);
     ui::MakeButton(scene, "ModePanelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60), panel)
         ->AddListener([panel] { panel->SetActive(false); });
+
+    // The stunt mode's play opens its level list over the panel.
+    GameObject* stunts =
+        &BuildStuntList(scene, panel, "Stunts", kStuntLevelCount, true, true)->gameObject();
+    stunts->SetActive(false);
+    scene.Find("ModeStuntsEntry")->GetComponent<ModePlayEntry>()->levelList = stunts;
     return c;
 }
 

@@ -14,7 +14,7 @@ class T_Cups;
 // with three entries:
 // - parking: "ModeParkingPlay" loads the parking list ("Levels") unless `play` says otherwise;
 // - stunts: lock sign "StuntsModeLock" holding "UnlockStuntsCups" and "UnlockStuntsMoney";
-//   once unlocked, "ModeStuntsPlay" loads "Day_Car_Parking";
+//   once unlocked, "ModeStuntsPlay" opens the stunt level list "StuntsList" over the panel;
 // - city: lock sign "CityModeLock" holding "UnlockCityCups" and "UnlockCityMoney"; once
 //   unlocked, "ModeCityPlay" loads "Day_Car".
 // The not-enough panels "ModeNoCups" and "ModeEarnWindow" start hidden and close with

@@ -12,5 +12,6 @@ void BuildShopScene(Scene& scene);
 void BuildDayCarParkingScene(Scene& scene);
 void BuildDayCarScene(Scene& scene);
 void BuildDaySceneScene(Scene& scene);
+void BuildDayCarStuntsScene(Scene& scene);
 
 }  // namespace bd

@@ -10,10 +10,10 @@
 namespace bd {
 namespace {
 
-constexpr PieceKind kAllKinds[] = {PieceKind::Ground,    PieceKind::Road, PieceKind::Bay,
-                                   PieceKind::ParkedCar, PieceKind::Cone, PieceKind::Barrier,
-                                   PieceKind::Wall,      PieceKind::Ramp, PieceKind::Building,
-                                   PieceKind::DriftZone};
+constexpr PieceKind kAllKinds[] = {PieceKind::Ground,    PieceKind::Road,     PieceKind::Bay,
+                                   PieceKind::ParkedCar, PieceKind::Cone,     PieceKind::Barrier,
+                                   PieceKind::Wall,      PieceKind::Ramp,     PieceKind::Building,
+                                   PieceKind::DriftZone, PieceKind::Platform, PieceKind::Finish};
 
 std::vector<MeshRenderer*> RenderersOf(const GameObject& o) {
     std::vector<MeshRenderer*> out;

@@ -369,8 +369,8 @@ TEST(VehicleSelect, TheModePanelPlaysOnlyAnOwnedCarAndOnlyAnUnlockedMode) {
         const char* expectScene;
     };
     const Case cases[] = {
-        {"ModeCityPlay", true, "Day_Car"},           {"ModeCityPlay", false, "Garage"},
-        {"ModeStuntsPlay", true, "Day_Car_Parking"}, {"ModeStuntsPlay", false, "Garage"},
+        {"ModeCityPlay", true, "Day_Car"},   {"ModeCityPlay", false, "Garage"},
+        {"ModeStuntsPlay", true, "Garage"},  {"ModeStuntsPlay", false, "Garage"},
         {"ModeParkingPlay", true, "Garage"},
     };
     for (const Case& c : cases) {
@@ -394,6 +394,10 @@ TEST(VehicleSelect, TheModePanelPlaysOnlyAnOwnedCarAndOnlyAnUnlockedMode) {
         press(c.play);
         g.fx.Frames(3);
         EXPECT_EQ(g.scene().name(), c.expectScene);
+        // The stunt mode opens its level list, for an owned car only.
+        if (std::string(c.play) == "ModeStuntsPlay") {
+            EXPECT_EQ(g.Shown("StuntsList"), c.owned);
+        }
         if (std::string(c.play) == "ModeParkingPlay") {
             EXPECT_TRUE(g.Shown("ParkingLevelSelect"));
             press("ParkingSelectClose");

@@ -22,7 +22,7 @@ void LevelListBase::HideLock(std::int64_t index) {
 }
 
 void LevelListBase::ShowStars(int level) {
-    std::int32_t stars = store().ReadInt(keys::Star(level));
+    std::int32_t stars = store().ReadInt(keys::NumberLast(starKey, level));
     if (stars < 0 || stars > keys::kMaxStars) return;
     ShowIfPresent(star1Level, level, stars >= 1);
     ShowIfPresent(star2Level, level, stars >= 2);
@@ -63,6 +63,8 @@ void LevelListBase::Describe(Describer& d) {
     d.Field("inGarage", inGarage);
     d.Field("levelName", levelName);
     d.Field("tempID", tempID);
+    d.Field("progressKey", progressKey);
+    d.Field("starKey", starKey);
 }
 
 }  // namespace bd

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
@@ -30,6 +31,10 @@ class LevelListBase : public Component {
     bool inGarage = true;
     std::string levelName;
     std::int32_t tempID = 0;
+    // The stored keys the list shows: the progress counter that opens levels, and the stars
+    // of level i under starKey + i. Level kinds that keep their own results set their own.
+    std::string progressKey{keys::kLevelNum};
+    std::string starKey{keys::kStar};
 
     void Describe(Describer& d) override;
 

@@ -6,7 +6,7 @@
 namespace bd {
 
 void LevelSelect::Awake() {
-    temp = store().ReadInt(keys::kLevelNum);
+    temp = store().ReadInt(progressKey);
     // Level 0 is always open: lock i falls once i levels are done. Bounded by the locks, so a
     // huge stored count costs nothing.
     for (std::int64_t i = 1; i <= temp && i < static_cast<std::int64_t>(Locks.size()); ++i)

@@ -10,7 +10,7 @@
 namespace bd {
 
 void ParkourEasyLevelSelect::Awake() {
-    temp = store().ReadInt(keys::kLevelNum);
+    temp = store().ReadInt(progressKey);
     for (std::int64_t i = 0; i < temp && i < static_cast<std::int64_t>(Locks.size()); ++i)
         HideLock(i);
     for (int i = 0; i < LevelCount(); ++i) {
@@ -24,8 +24,8 @@ void ParkourEasyLevelSelect::Awake() {
 void ParkourEasyLevelSelect::ShowBestTime(int level) {
     Text* text = bestTime[static_cast<std::size_t>(level)];
     if (!text) return;
-    float minutes = store().ReadFloat(keys::Minutes(level));
-    float seconds = store().ReadFloat(keys::Seconds(level));
+    float minutes = store().ReadFloat(keys::NumberLast(minutesKey, level));
+    float seconds = store().ReadFloat(keys::NumberLast(secondsKey, level));
     std::string m = FormatShortest(minutes);
     if (minutes < 10) m = "0" + m;
     std::string s = FormatShortest(std::floor(seconds));
@@ -41,6 +41,8 @@ void ParkourEasyLevelSelect::SelectLevelNow() { StartChosen(keys::kParkourEasyLe
 
 void ParkourEasyLevelSelect::Describe(Describer& d) {
     LevelListBase::Describe(d);
+    d.Field("minutesKey", minutesKey);
+    d.Field("secondsKey", secondsKey);
     d.Op("SelectLevel", [this](std::int32_t id) { SelectLevel(id); });
     d.Op("SelectLevelNow", [this] { SelectLevelNow(); });
 }

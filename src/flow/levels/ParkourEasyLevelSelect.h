@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "flow/levels/LevelListBase.h"
 
@@ -12,6 +13,10 @@ class ParkourEasyLevelSelect : public LevelListBase {
     BD_COMPONENT(ParkourEasyLevelSelect)
   public:
     ParkourEasyLevelSelect() : LevelListBase("Day_Car") {}
+
+    // The best time of level i is minutesKey + i and secondsKey + i.
+    std::string minutesKey{keys::kMinutes};
+    std::string secondsKey{keys::kSeconds};
 
     void Awake() override;
     void SelectLevel(std::int32_t id);

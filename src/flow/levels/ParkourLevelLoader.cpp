@@ -6,12 +6,13 @@
 namespace bd {
 
 void ParkourLevelLoader::LoadLevel() {
-    store().WriteInt(keys::kLevelID, 2);
+    store().WriteInt(levelKey, 2);
     engine().LoadScene(scene().name());
 }
 
 void ParkourLevelLoader::Describe(Describer& d) {
     LevelGroupLoader::Describe(d);
+    d.Field("levelKey", levelKey);
     d.Op("LoadLevel", [this] { LoadLevel(); });
 }
 

@@ -4,6 +4,11 @@
 
 namespace bd {
 
-void StuntsLevelLoader::Awake() { ShowOnlyStored(keys::kLevelID); }
+void StuntsLevelLoader::Awake() { ShowOnlyStored(levelKey.c_str()); }
+
+void StuntsLevelLoader::Describe(Describer& d) {
+    LevelGroupLoader::Describe(d);
+    d.Field("levelKey", levelKey);
+}
 
 }  // namespace bd

@@ -20,7 +20,10 @@ void ModePlayEntry::ShowPlayButton() {
 void ModePlayEntry::Play() {
     if (!Unlocked()) return;
     if (needsOwnedCar && !IsCarOwned(store(), store().ReadInt(keys::kCarID))) return;
-    engine().LoadScene(sceneName);
+    if (levelList)
+        levelList->SetActive(true);
+    else
+        engine().LoadScene(sceneName);
 }
 
 void ModePlayEntry::Describe(Describer& d) {
@@ -28,6 +31,7 @@ void ModePlayEntry::Describe(Describer& d) {
     d.Field("sceneName", sceneName);
     d.Field("playButton", playButton);
     d.Field("needsOwnedCar", needsOwnedCar);
+    d.Field("levelList", levelList);
     d.Property("unlocked", [this] { return Value(Unlocked()); });
     d.Op("Play", [this] { Play(); });
 }

@@ -9,7 +9,8 @@ namespace bd {
 class GameObject;
 
 // One bought mode's entry on the mode panel: its play button is shown only while the mode's
-// stored lock status is 1, and Play loads the mode's scene only then.
+// stored lock status is 1, and Play then opens the mode's level list (`levelList`) or, without
+// one, loads the mode's scene.
 class ModePlayEntry : public Component {
     BD_COMPONENT(ModePlayEntry)
   public:
@@ -18,6 +19,7 @@ class ModePlayEntry : public Component {
     GameObject* playButton = nullptr;
     // Set in the garage: the mode starts only while the chosen car ("CarID") is owned.
     bool needsOwnedCar = false;
+    GameObject* levelList = nullptr;
 
     void Awake() override;
     // Follows the stored status every frame, so an unlock shows the button at once.

@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Format.h"
+#include "platform/headless/ApproachPath.h"
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptTarget.h"
@@ -157,7 +158,11 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
     Bounds b = BoundsOf(target, a[0]);
     memory = {&target.gameObject(), p.position(), p.rotation()};
     glm::vec3 c = b.Centre();
-    p.Place({c.x, b.min.y, c.z}, p.rotation());
+    // Lined up with the trigger, so a car that fits a bay stands wholly inside it.
+    const glm::vec3 along = target.gameObject().WorldRotation() * glm::vec3(0.f, 0.f, 1.f);
+    const glm::vec2 heading(along.x, along.z);
+    p.Place({c.x, b.min.y, c.z},
+            glm::length(heading) > 0.1f ? Heading(glm::normalize(heading)) : p.rotation());
     if (!RunUntilContact(runner, p, target, ContactKind::TriggerEnter))
         Fail("the player car did not enter '" + a[0] + "' (already inside?)");
 }
@@ -189,7 +194,9 @@ void HitCommand(ScriptRunner& runner, const Args& a) {
     const glm::vec3 c = b.Centre();
     glm::vec2 dir(c.x - p.position().x, c.z - p.position().z);
     dir = glm::length(dir) > 0.1f ? glm::normalize(dir) : glm::vec2(0.f, 1.f);
-    const float back = ExtentAlong(b, dir) + CarBounds(p).Half().z + kApproachGap;
+    // A way in that touches nothing else, so the run makes exactly one new contact.
+    dir = ClearApproach(runner.RequireScene(), target, p, dir, kApproachGap);
+    const float back = ExtentAlong(b, dir) + CarHalfSize(p).y + kApproachGap;
     p.Place({c.x - dir.x * back, b.min.y, c.z - dir.y * back}, Heading(dir));
     p.SetSpeedKmh(kHitSpeedKmh);
     if (!RunUntilContact(runner, p, target, ContactKind::CollisionEnter))

@@ -80,7 +80,8 @@ TEST(CitySceneTest, CityParkingLevelPicksItsGroupAndPreset) {
         SCOPED_TRACE(city);
         Game g;
         g.store().WriteInt("LevelIDCITY", city);
-        g.store().WriteInt("LevelID", city % 10);
+        g.store().WriteInt("ParkourEasyLevelID", city % 10);
+        g.store().WriteInt("LevelID", 9 - city % 10);  // the parking level plays no part
         g.store().WriteInt("CarID", 2);
         Scene& s = g.Load("Day_Car");
         EXPECT_EQ(g.ShownGroups("CityParkingGroup", 13), std::vector<int>{city});
@@ -100,6 +101,8 @@ TEST(CitySceneTest, ParkourButtonRestartsOnCourseTwo) {
     ASSERT_TRUE(test::PressNamed(s, "ParkourCourseButton"));
     g.fx.Frames(1);
     EXPECT_EQ(g.ShownGroups("ParkourGroup", 10), std::vector<int>{2});
+    EXPECT_EQ(g.store().ReadInt("ParkourEasyLevelID"), 2);
+    EXPECT_EQ(g.store().ReadInt("LevelID"), 6);
     EXPECT_EQ(g.Cars().size(), 1u);
 }
 
@@ -123,14 +126,15 @@ TEST(PauseListTest, ChoiceResumesStoresAndReloadsWithTheNewGroup) {
     struct Case {
         const char* scene;
         const char* key;
+        const char* progress;
         const char* groups;
         int groupCount;
     };
-    for (Case tc : {Case{"Day_Car_Parking", "LevelID", "ParkingGroup", 20},
-                    Case{"Day_Car", "LevelIDCITY", "CityParkingGroup", 13}}) {
+    for (Case tc : {Case{"Day_Car_Parking", "LevelID", "LevelNum", "ParkingGroup", 20},
+                    Case{"Day_Car", "LevelIDCITY", "CityLevelNum", "CityParkingGroup", 13}}) {
         SCOPED_TRACE(tc.scene);
         Game g;
-        g.store().WriteInt("LevelNum", 5);
+        g.store().WriteInt(tc.progress, 5);
         g.store().WriteInt(tc.key, 1);
         g.store().WriteInt("CarID", 3);
         Scene& first = g.Load(tc.scene);
@@ -188,12 +192,15 @@ TEST(LevelsSceneTest, ButtonsPassTheirIndexAndTheWalletsShow) {
     g.fx.Frames(1);
     EXPECT_EQ(g.fx.scene().name(), "Day_Car");
     EXPECT_EQ(g.store().ReadInt("ParkourEasyLevelID"), 9);
+    // The chosen course is the one the city shows.
+    EXPECT_EQ(g.ShownGroups("ParkourGroup", 10), std::vector<int>{9});
 }
 
 // Scripts and tests reach objects by name, so the names of each scene must not repeat (the
 // car's own parts aside).
 TEST(LevelScenesNamesTest, ObjectNamesAreUnique) {
-    for (const char* scene : {"Levels", "Day_Car_Parking", "Day_Car", "Day_Scene"}) {
+    for (const char* scene :
+         {"Levels", "Day_Car_Parking", "Day_Car", "Day_Scene", "Day_Car_Stunts"}) {
         SCOPED_TRACE(scene);
         Game g;
         Scene& s = g.Load(scene);

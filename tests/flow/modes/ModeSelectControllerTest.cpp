@@ -160,8 +160,8 @@ TEST(ModePanelTest, UnlockButtonsShowThePlayButtonThatOpensTheMode) {
         const char* play;
         const char* scene;
     };
-    for (Case tc : {Case{"UnlockStuntsCups", "ModeStuntsPlay", "Day_Car_Parking"},
-                    Case{"UnlockStuntsMoney", "ModeStuntsPlay", "Day_Car_Parking"},
+    for (Case tc : {Case{"UnlockStuntsCups", "ModeStuntsPlay", "Day_Car_Stunts"},
+                    Case{"UnlockStuntsMoney", "ModeStuntsPlay", "Day_Car_Stunts"},
                     Case{"UnlockCityCups", "ModeCityPlay", "Day_Car"},
                     Case{"UnlockCityMoney", "ModeCityPlay", "Day_Car"}}) {
         SCOPED_TRACE(tc.unlock);
@@ -173,6 +173,15 @@ TEST(ModePanelTest, UnlockButtonsShowThePlayButtonThatOpensTheMode) {
         panel.fx.Frames(1);
         EXPECT_TRUE(test::Shown(s, tc.play));
         ASSERT_TRUE(test::PressNamed(s, tc.play));
+        if (std::string(tc.play) == "ModeStuntsPlay") {
+            // The stunt mode opens its level list; the first level starts the stunt scene.
+            EXPECT_TRUE(test::Shown(s, "StuntsList"));
+            ASSERT_TRUE(test::PressNamed(s, "StuntsLevel1"));
+            EXPECT_FALSE(test::Shown(s, "StuntsSelectDialog")) << "level 1 is still locked";
+            ASSERT_TRUE(test::PressNamed(s, "StuntsLevel0"));
+            ASSERT_TRUE(test::PressNamed(s, "StuntsPlay"));
+            EXPECT_EQ(panel.fx.engine.store.ReadInt("LevelStuntsID"), 0);
+        }
         panel.fx.Frames(1);
         EXPECT_EQ(panel.fx.scene().name(), tc.scene);
     }
