@@ -65,8 +65,9 @@ void DriftManager::StopDrift() {
 // Each due stop ends the drift unless the last wheel to report slid in its previous frame.
 Routine DriftManager::stopDriftNow() {
     while (!pendingStops_.empty()) {
+        // A wait lands on its due time give or take rounding, which must not cost a frame.
         const double wait = pendingStops_.front() - time().time;
-        if (wait > 0) {
+        if (wait > 1e-9) {
             co_await WaitForSeconds(wait);
             continue;
         }
