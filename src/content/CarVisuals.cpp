@@ -42,6 +42,9 @@ constexpr CarColours kCarColours[] = {
 const char* const kWheelNames[4] = {"Wheel_FL", "Wheel_FR", "Wheel_RL", "Wheel_RR"};
 const char* const kCaliperNames[4] = {"Caliper_FL", "Caliper_FR", "Caliper_RL", "Caliper_RR"};
 constexpr float kBaseWheelRadius = 0.34f;  // the shared wheel meshes' size; each car scales them
+constexpr float kBaseRimRadius = 0.23f;    // where tyre and rim meet at the car's own size
+constexpr int kOwnSizeLevel = 3;
+constexpr float kRimGrowthPerLevel = 0.07f;  // of the rim's radius, per size level
 
 struct LampSpot {
     float z;  // just proud of the body's end
@@ -61,6 +64,7 @@ struct CarMeshes {
 struct SharedMeshes {
     std::vector<CarMeshes> cars;
     std::shared_ptr<const MeshData> tyre;
+    std::array<std::shared_ptr<const MeshData>, kRimSizeLevels> tyreBySize;
     std::array<std::shared_ptr<const MeshData>, kCarRimVariants> rims;
     std::shared_ptr<const MeshData> lamp;
     std::shared_ptr<const MeshData> caliper;
@@ -90,17 +94,22 @@ SharedMeshes BuildMeshes() {
         c.rear = FindLampSpot(*c.body, false);
         m.cars.push_back(std::move(c));
     }
+    WheelParams w;
+    w.radius = kBaseWheelRadius;
+    w.width = 0.22f;
+    w.rimRadius = kBaseRimRadius;
+    w.segments = 20;
     for (int i = 0; i < kCarRimVariants; ++i) {
-        WheelParams w;
-        w.radius = kBaseWheelRadius;
-        w.width = 0.22f;
-        w.rimRadius = 0.23f;
-        w.segments = 20;
         w.rim = static_cast<RimStyle>(i);
-        WheelMeshData wheel = MakeWheel(w);
-        if (i == 0) m.tyre = std::make_shared<const MeshData>(std::move(wheel.tyre));
-        m.rims[i] = std::make_shared<const MeshData>(std::move(wheel.rim));
+        m.rims[i] = std::make_shared<const MeshData>(MakeWheel(w).rim);
     }
+    // A bigger rim sits in a lower tyre of the same outer size, so the wheel keeps its grip on
+    // the ground (and its physics) at every level.
+    for (int level = 0; level < kRimSizeLevels; ++level) {
+        w.rimRadius = kBaseRimRadius * RimScaleForSize(level);
+        m.tyreBySize[level] = std::make_shared<const MeshData>(MakeWheel(w).tyre);
+    }
+    m.tyre = m.tyreBySize[kOwnSizeLevel];
     m.lamp = std::make_shared<const MeshData>(MakeBox({0.34f, 0.09f, 0.03f}));
     m.caliper = std::make_shared<const MeshData>(MakeBox({0.05f, 0.14f, 0.11f}));
     return m;
@@ -123,6 +132,19 @@ GameObject* AddPart(Scene& scene, GameObject& parent, const std::string& name,
 }
 
 }  // namespace
+
+float RimScaleForSize(int level) {
+    return 1.0f + kRimGrowthPerLevel *
+                      static_cast<float>(std::clamp(level, 0, kRimSizeLevels - 1) - kOwnSizeLevel);
+}
+
+std::shared_ptr<const MeshData> TyreMeshForSize(int level) {
+    return Meshes().tyreBySize[static_cast<std::size_t>(std::clamp(level, 0, kRimSizeLevels - 1))];
+}
+
+std::shared_ptr<const MeshData> RimMesh(int variant) {
+    return Meshes().rims[static_cast<std::size_t>(std::clamp(variant, 0, kCarRimVariants - 1))];
+}
 
 CarVisual AddCarVisuals(Scene& scene, GameObject& car, int carIndex) {
     const SharedMeshes& meshes = Meshes();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/MeshData.h"
 
 namespace bd {
 
@@ -20,6 +22,15 @@ struct CarVisual {
 };
 
 inline constexpr int kCarRimVariants = 5;
+// Rim size levels 0..6; level 3 is the cars' own size.
+inline constexpr int kRimSizeLevels = 7;
+
+// How much a rim at a size level is larger across than at the car's own size (level 3 = 1).
+float RimScaleForSize(int level);
+// The tyre drawn around the rims at a size level (levels outside 0..6 take the nearest).
+std::shared_ptr<const MeshData> TyreMeshForSize(int level);
+// The rim of a variant (0..4), as every car's wheels draw it before the car's own scale.
+std::shared_ptr<const MeshData> RimMesh(int variant);
 
 // Builds the look of car `carIndex` (0..15; another index builds car 0) under `car`: the body
 // shape and colours of that car, glass, four wheels with their rim variants (Rim_<index % 5>

@@ -103,6 +103,9 @@ inline std::string CarMaterial(std::int64_t car) { return NumberLast("CarMateria
 inline std::string RimSize(std::int64_t car) { return NumberFirst(car, "RimSize"); }
 inline constexpr std::int32_t kRimSizeDefault = 3;
 inline std::string RimSelected(std::int64_t car) { return NumberFirst(car, "RimSelected"); }
+// The decal shown on car n (0 = none) and the decals bought for it, one bit per decal index.
+inline std::string CarVinyl(std::int64_t car) { return NumberLast("CarVinyl", car); }
+inline std::string CarVinylsOwned(std::int64_t car) { return NumberLast("CarVinylsOwned", car); }
 
 // Quests: 1 = the reward has been claimed. Each family by its goal, smallest first.
 inline constexpr std::array<std::string_view, 4> kParkingQuests{"FiveParking", "TenParking",

@@ -4,10 +4,11 @@
 #include "platform/headless/VehicleCommands.h"
 #include "play/drift/DriftCarPart.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/garage/CustomCarParts.h"
 
 namespace bd {
 
-std::vector<CarPart> GameCarParts() { return {AddDriftParts}; }
+std::vector<CarPart> GameCarParts() { return {AddDriftParts, AddCustomisationParts}; }
 
 std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands}; }
 

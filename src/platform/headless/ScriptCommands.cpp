@@ -37,6 +37,10 @@ W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
     ScriptPlace place = ResolvePlace(scene, path);
     auto* w = dynamic_cast<W*>(place.WidgetComponent());
     if (!w && place.object && !place.field && !place.component) w = place.object->GetComponent<W>();
+    // A field that holds an object stands for the widget on it.
+    if (!w && place.field)
+        if (GameObject* o = place.ShownObject(); o && !place.WidgetComponent())
+            w = o->GetComponent<W>();
     if (!w) Fail("'" + path + "' is no " + kind);
     return w;
 }
@@ -323,7 +327,7 @@ const Builtin kBuiltins[] = {
     {"text", "text TARGET[.FIELD]", 1, TextOf},
     {"shown", "shown TARGET[.FIELD]", 1, Shown},
     // Widgets
-    {"press", "press @Name", 1, Press},
+    {"press", "press @Name | press TARGET.FIELD", 1, Press},
     {"type", "type TARGET.FIELD TEXT", 1, Type},
     {"slide", "slide TARGET.FIELD VALUE", 2, Slide},
     {"toggle", "toggle TARGET.FIELD on|off", 2, ToggleSwitch},

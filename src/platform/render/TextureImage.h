@@ -27,6 +27,12 @@ class TextureImage {
     glm::vec4 GetPixel(int x, int y) const;
     void Fill(glm::vec4 colour);
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
+    // For writing a whole picture at once (rows from the top, RGBA); call Apply after.
+    std::span<std::uint8_t> MutablePixels() { return pixels_; }
+
+    // Drawn with the nearest pixel when enlarged (a palette whose cells must stay sharp)
+    // instead of blending neighbours.
+    bool pointFilter = false;
 
     void Apply() { ++version_; }
     std::uint64_t version() const { return version_; }

@@ -7,7 +7,7 @@ namespace bd {
 
 class Slider : public Widget {
     BD_COMPONENT(Slider)
-public:
+  public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -24,7 +24,7 @@ public:
     float Normalized() const;
     void Describe(Describer& d) override;
 
-private:
+  private:
     float Clamp(float v) const;
     float value_ = 0;
 };

@@ -27,9 +27,19 @@ struct CanvasBox {
 };
 CanvasBox Resolve(const UiRect& r);
 
+// How the canvas sits on a screen of `screenSize` pixels: one uniform scale, centred, so a
+// screen of another shape shows bars beside or above the canvas rather than stretching it.
+struct CanvasFit {
+    float scale = 1.f;
+    glm::vec2 offset{0.f};
+};
+CanvasFit FitCanvas(glm::ivec2 screenSize);
+// A screen pixel as a canvas point.
+glm::vec2 ScreenToCanvas(glm::vec2 pixel, glm::ivec2 screenSize);
+
 // Base of the on-screen widgets: a rectangle and a tint.
 class Widget : public Component {
-public:
+  public:
     UiRect rect;
     glm::vec4 color{1.f};
     void Describe(Describer& d) override;

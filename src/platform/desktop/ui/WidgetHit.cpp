@@ -2,36 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Scene.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Toggle.h"
 
 namespace bd::ui {
-
-std::vector<Widget*> ShownWidgets(const Scene& scene) {
-    std::vector<Widget*> out;
-    for (Component* c : scene.components())
-        if (auto* w = dynamic_cast<Widget*>(c); w && w->IsActiveAndEnabled()) out.push_back(w);
-    return out;
-}
-
-bool TakesPointer(const Widget& w) {
-    if (dynamic_cast<const Panel*>(&w)) return w.color.a > 0.f;
-    if (auto* s = dynamic_cast<const Slider*>(&w)) return s->interactable;
-    return dynamic_cast<const Button*>(&w) ||
-           dynamic_cast<const Toggle*>(&w) || dynamic_cast<const Dropdown*>(&w) ||
-           dynamic_cast<const InputField*>(&w);
-}
-
-Widget* TopmostAt(const std::vector<Widget*>& shown, glm::vec2 canvas) {
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if (TakesPointer(**it) && Resolve((*it)->rect).Contains(canvas.x, canvas.y)) return *it;
-    return nullptr;
-}
 
 CanvasBox OptionListBox(const Dropdown& d) {
     CanvasBox box = Resolve(d.rect);

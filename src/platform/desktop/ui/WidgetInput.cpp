@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/PointerArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -55,7 +56,8 @@ bool WidgetInput::PointerDown(Scene& scene, glm::vec2 canvas) {
     auto shown = ShownWidgets(scene);
     Widget* hit = TopmostAt(shown, canvas);
     if (focused_ && hit != focused_) EndEdit(scene);
-    if (!hit) return false;
+    // A pointer area reads the game's pointer itself.
+    if (!hit || dynamic_cast<PointerArea*>(hit)) return false;
     captured_ = true;
     held_ = hit;
     if (auto* field = dynamic_cast<InputField*>(hit); field && field != focused_) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/TextureImage.h"
+
+namespace bd {
+
+// What the garage's customisation screens offer: body materials, colour presets, rim prices and
+// decals.
+
+inline constexpr int kBodyFinishCount = 7;
+// The body materials by index, 0 the cars' own gloss paint: how each reflects light.
+std::vector<std::shared_ptr<Material>> BodyFinishes();
+
+struct ColourPreset {
+    const char* name;
+    glm::vec4 colour;
+};
+inline constexpr int kColourPresetCount = 14;
+const std::array<ColourPreset, kColourPresetCount>& ColourPresets();
+inline constexpr std::int32_t kColourPresetPrice = 300;
+
+// One price per rim variant (variant 0 is every car's first rim) and the price of any size
+// change.
+inline constexpr std::array<std::int32_t, 5> kRimPrices{0, 400, 600, 800, 1000};
+inline constexpr std::int32_t kRimSizePrice = 500;
+
+inline constexpr int kVinylCount = 8;
+inline constexpr std::int32_t kVinylPrice = 200;
+// The decal names by index from 1 (index 0 is "No decal").
+const char* VinylName(int index);
+// The decal pictures, element i for decal i + 1, in the layout the renderer projects onto a
+// body (see Material::decal): the left half seen from the side with the front to the right, the
+// right half seen from above. Drawn once and shared, never changed.
+const std::vector<std::shared_ptr<const TextureImage>>& VinylPictures();
+
+}  // namespace bd

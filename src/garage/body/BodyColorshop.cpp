@@ -1,0 +1,118 @@
+#include "garage/body/BodyColorshop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "garage/body/BodyColorSwitch.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/MoneyCounter.h"
+
+namespace bd {
+namespace {
+
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+GameObject* ParentOf(Button* b) { return b ? b->gameObject().parent() : nullptr; }
+
+}  // namespace
+
+void BodyColorshop::OnEnable() {
+    carBody = scene().FindObjectOfType<BodyColorSwitch>();
+    BuildButtons();
+}
+
+void BodyColorshop::BuildButtons() {
+    if (!ButtonTemplate || !Content) return;
+    const UiRect first = ButtonTemplate->rect;
+    // Rows from the template's place, as many across as fit the content's width.
+    const float gap = 10.f;
+    const Widget* area = Content->GetComponent<Widget>();
+    const float width = area ? area->rect.w : first.w * 4;
+    const int across = std::max(1, static_cast<int>((width + gap) / (first.w + gap)));
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        GameObject* o = scene().CreateObject("PresetButton" + std::to_string(i), Content);
+        auto* b = o->AddComponent<Button>();
+        b->rect = first;
+        b->rect.x += static_cast<float>(static_cast<int>(i) % across) * (first.w + gap);
+        b->rect.y += static_cast<float>(static_cast<int>(i) / across) * (first.h + gap);
+        b->fontSize = ButtonTemplate->fontSize;
+        b->color = colors[i];
+        const glm::vec4 preset = colors[i];
+        b->AddListener([this, preset] {
+            if (carBody) carBody->SwithcColor(preset.r, preset.g, preset.b);
+            if (Price) Price->text = std::to_string(ChangePrice);
+        });
+        buttons.push_back(b);
+    }
+}
+
+void BodyColorshop::OnDisable() {
+    carBody = nullptr;
+    for (Button* b : buttons) {
+        b->RemoveAllListeners();
+        scene().Destroy(&b->gameObject());
+    }
+    buttons.clear();
+    Disarm();
+}
+
+void BodyColorshop::ApplyChanges(bool IsApply) {
+    if (!IsApply) {
+        if (carBody) carBody->Decline();
+        return;
+    }
+    if (!money || !money->CanPay(ChangePrice)) {
+        Show(WatchAd, true);
+        return;
+    }
+    Show(ParentOf(FinalAccept), true);
+    if (armed_ || !FinalAccept) return;
+    armed_ = true;
+    FinalAccept->AddListener([this] { Purchase(); });
+}
+
+void BodyColorshop::Purchase() {
+    Disarm();
+    Show(ParentOf(FinalAccept), false);
+    if (!(money && money->Pay(ChangePrice))) {
+        Show(WatchAd, true);
+        return;
+    }
+    if (carBody) carBody->Apply();
+    if (money) money->RefreshDisplay();
+    gameObject().SetActive(false);
+    Show(PanelAfterApply, true);
+}
+
+void BodyColorshop::Disarm() {
+    armed_ = false;
+    if (FinalAccept) FinalAccept->RemoveAllListeners();
+}
+
+void BodyColorshop::CancelPurchase() {
+    Disarm();
+    Show(ParentOf(FinalAccept), false);
+}
+
+void BodyColorshop::Describe(Describer& d) {
+    d.Field("carBody", carBody);
+    d.Field("ChangePrice", ChangePrice);
+    d.Field("money", money);
+    d.Field("Price", Price);
+    d.Field("Content", Content);
+    d.Field("WatchAd", WatchAd);
+    d.Field("ButtonTemplate", ButtonTemplate);
+    d.Field("buttons", buttons);
+    d.Property("colors", [this] { return Value(static_cast<std::int64_t>(colors.size())); });
+    d.Field("FinalAccept", FinalAccept);
+    d.Field("PanelAfterApply", PanelAfterApply);
+    d.Op("ApplyChanges", [this](bool apply) { ApplyChanges(apply); });
+    d.Op("CancelPurchase", [this] { CancelPurchase(); });
+}
+
+}  // namespace bd

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/ui/Widget.h"
+
+namespace bd {
+class Scene;
+}  // namespace bd
+
+namespace bd::ui {
+
+// The widgets a frame shows, in scene order (later ones are drawn over earlier ones).
+std::vector<Widget*> ShownWidgets(const Scene& scene);
+
+// Widgets that take a press: buttons, sliders, toggles, drop-downs, text entries and pointer
+// areas, and panels with a visible background (they shield what lies under them).
+bool TakesPointer(const Widget& w);
+
+// The topmost widget under a canvas point that takes the pointer, or null.
+Widget* TopmostAt(const std::vector<Widget*>& shown, glm::vec2 canvas);
+
+}  // namespace bd::ui
