@@ -1,29 +1,24 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
-#include <variant>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/store/StoreCache.h"
+#include "platform/store/StoreFile.h"
 
 namespace bd {
 
 class Log;
 
-// The game's persistent key-value store. Every value lives in memory, so reads
+// The game's persistent key-value store. Every value lives in memory (StoreCache), so reads
 // and writes cost no I/O; writes are remembered as pending and committed to an SQLite database
-// (table kv) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
-// and by the destructor. Main thread only.
+// (StoreFile) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
+// and by the destructor. This class holds the policy: when to commit, and what to do and say
+// when the file cannot be used. Main thread only.
 class ProgressStore {
   public:
     ProgressStore();   // in memory only until Open
@@ -40,11 +35,17 @@ class ProgressStore {
     // Writes made before Open stay and are committed on top of the file's values.
     bool Open(const std::filesystem::path& file, Log* log = nullptr);
 
-    std::int32_t ReadInt(std::string_view key, std::int32_t def = 0) const;
+    std::int32_t ReadInt(std::string_view key, std::int32_t def = 0) const {
+        return cache_.ReadInt(key, def);
+    }
     void WriteInt(std::string_view key, std::int32_t v);
-    float ReadFloat(std::string_view key, float def = 0.f) const;
+    float ReadFloat(std::string_view key, float def = 0.f) const {
+        return cache_.ReadFloat(key, def);
+    }
     void WriteFloat(std::string_view key, float v);
-    std::string ReadText(std::string_view key, std::string_view def = {}) const;
+    std::string ReadText(std::string_view key, std::string_view def = {}) const {
+        return cache_.ReadText(key, def);
+    }
     void WriteText(std::string_view key, std::string_view v);
 
     // Commits every pending write in one transaction, durable at once. A failure (disk full,
@@ -60,52 +61,25 @@ class ProgressStore {
     double flushInterval = 2.0;
 
     // Keys written or erased since the last commit (an EraseAll not yet committed counts one).
-    std::size_t PendingCount() const;
-    bool Persistent() const { return db_ != nullptr; }
-    std::vector<std::string> Keys() const;  // sorted, for tests and debugging
+    std::size_t PendingCount() const { return cache_.PendingCount(); }
+    bool Persistent() const { return db_.IsOpen(); }
+    std::vector<std::string> Keys() const { return cache_.Keys(); }  // sorted, for tests
     const std::filesystem::path& File() const { return file_; }
 
   private:
-    using Value = std::variant<std::int32_t, float, std::string>;
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
-    };
-    using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
-    using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
-
-    enum class OpenResult { Ok, NotOurs, Unwritable };
-
-    void Write(std::string_view key, Value v);
-    void MarkDirty(std::string_view key);
+    void Write(std::string_view key, StoreCache::Value v);
     bool Commit();
-    bool FileStillThere() const;
     bool Reattach();
-    OpenResult OpenDatabase(std::string& why);
-    bool LoadReadOnly(std::string& why);
-    int LoadRows(sqlite3* db, std::string& why);  // an SQLite result code
-    bool Prepare(std::string& why);
-    void Close();
-    bool MoveAside(std::string& movedTo, std::string& why);
     void Report(const std::string& line) const;
     void FallBackToMemory(const std::string& why);
 
-    Map values_;
-    KeySet dirty_;
-    bool erasePending_ = false;
+    StoreCache cache_;
+    StoreFile db_;
     double clock_ = 0.0;         // the latest Tick argument
     double pendingSince_ = 0.0;  // clock_ at the oldest pending write (or the last failed try)
 
     std::filesystem::path file_;
     Log* log_ = nullptr;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* remove_ = nullptr;
-    sqlite3_stmt* removeAll_ = nullptr;
-    dev_t fileDev_ = 0;
-    ino_t fileIno_ = 0;
     bool memoryReported_ = false;
     bool commitFailureReported_ = false;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+#include <vector>
+
+namespace bd {
+
+// The progress store's values in memory, and which of them changed since the last commit.
+// Reads and writes cost no I/O; StoreFile writes the pending changes out.
+class StoreCache {
+  public:
+    using Value = std::variant<std::int32_t, float, std::string>;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+    using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+    // A value of another kind than asked for reads as the default.
+    std::int32_t ReadInt(std::string_view key, std::int32_t def) const;
+    float ReadFloat(std::string_view key, float def) const;
+    std::string ReadText(std::string_view key, std::string_view def) const;
+
+    // Stores the value; true when it changed anything (the key is pending then). Floats compare
+    // by their bits, so NaN equals itself and 0 differs from -0.
+    bool Write(std::string_view key, Value v);
+    // Removes every key; the removal is pending until the next commit.
+    void EraseAll();
+
+    // Keys written or erased since the last commit (a pending EraseAll counts one).
+    std::size_t PendingCount() const { return dirty_.size() + (erasePending_ ? 1 : 0); }
+    std::vector<std::string> Keys() const;  // sorted
+
+    // What a commit writes: the table emptied first when ErasePending, then each dirty key
+    // written, or removed when Find gives nothing.
+    bool ErasePending() const { return erasePending_; }
+    const KeySet& Dirty() const { return dirty_; }
+    const Value* Find(std::string_view key) const;
+    void ClearPending();
+    // Everything in memory becomes pending, on top of an emptied table (a new file).
+    void MarkAllPending();
+
+    // Values read from the file replace what an earlier load gave; pending writes win, and a
+    // pending EraseAll keeps the file's values out.
+    void Load(Map loaded);
+
+  private:
+    Map values_;
+    KeySet dirty_;
+    bool erasePending_ = false;
+};
+
+}  // namespace bd

@@ -1,0 +1,374 @@
+#include "platform/store/StoreFile.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
+namespace bd {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 'BDP1': marks a database as a Baydrive progress store.
+constexpr int kApplicationId = 0x42445031;
+
+constexpr int kKindInt = 0;
+constexpr int kKindFloat = 1;
+constexpr int kKindText = 2;
+
+std::string ErrorText(sqlite3* db, int rc) {
+    std::string s = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    if (s.empty()) s = sqlite3_errstr(rc);
+    return s;
+}
+
+int Exec(sqlite3* db, const char* sql, std::string& why) {
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) why = ErrorText(db, rc);
+    return rc;
+}
+
+// Runs a constant statement that yields one row and returns its first column as text.
+int QueryText(sqlite3* db, const char* sql, std::string& out, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            out.assign(t ? reinterpret_cast<const char*>(t) : "",
+                       static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) why = ErrorText(db, rc);
+    sqlite3_finalize(st);
+    return rc;
+}
+
+int QueryInt(sqlite3* db, const char* sql, long long& out, std::string& why) {
+    std::string text;
+    int rc = QueryText(db, sql, text, why);
+    if (rc == SQLITE_OK) out = std::strtoll(text.c_str(), nullptr, 10);
+    return rc;
+}
+
+// Errors that say nothing about the file's content: never a reason to move the file aside.
+bool IsEnvironmentError(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_READONLY:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string TimeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+bool Exists(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// Reads every row of kv into the cache; an SQLite result code.
+int LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, tval FROM kv", -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        why = ErrorText(db, rc);
+        return rc;
+    }
+    StoreCache::Map loaded;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+        switch (sqlite3_column_int(st, 1)) {
+            case kKindInt: {
+                sqlite3_int64 v = sqlite3_column_int64(st, 2);
+                if (v < std::numeric_limits<std::int32_t>::min() ||
+                    v > std::numeric_limits<std::int32_t>::max())
+                    continue;
+                loaded.insert_or_assign(std::move(key),
+                                        StoreCache::Value(static_cast<std::int32_t>(v)));
+                break;
+            }
+            case kKindFloat: {
+                // SQLite stores NaN as NULL.
+                float v = sqlite3_column_type(st, 3) == SQLITE_NULL
+                              ? std::numeric_limits<float>::quiet_NaN()
+                              : static_cast<float>(sqlite3_column_double(st, 3));
+                loaded.insert_or_assign(std::move(key), StoreCache::Value(v));
+                break;
+            }
+            case kKindText: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
+                loaded.insert_or_assign(
+                    std::move(key),
+                    StoreCache::Value(std::string(
+                        t ? t : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 4)))));
+                break;
+            }
+            default:
+                break;  // a kind we do not know: ignored
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        why = ErrorText(db, rc);
+        sqlite3_finalize(st);
+        return rc;
+    }
+    sqlite3_finalize(st);
+
+    cache.Load(std::move(loaded));
+    return SQLITE_OK;
+}
+
+}  // namespace
+
+StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, std::string& why) {
+    Close();
+    file_ = file;
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [&](int code) {
+        if (why.empty()) why = ErrorText(db, code);
+        sqlite3_close(db);
+        return IsEnvironmentError(code) ? OpenResult::Unwritable : OpenResult::NotOurs;
+    };
+    if (rc != SQLITE_OK) {
+        why = ErrorText(db, rc);
+        sqlite3_close(db);
+        return OpenResult::NotOurs;
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 1000);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        why = "the file is write-protected";
+        std::string ignored;
+        sqlite3_close(db);
+        LoadReadOnly(file_, cache, ignored);
+        return OpenResult::Unwritable;
+    }
+
+    std::string check;
+    if ((rc = QueryText(db, "PRAGMA quick_check(1)", check, why)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        why = "integrity check failed: " + check;
+        return fail(SQLITE_CORRUPT);
+    }
+    long long appId = 0, tables = 0;
+    if ((rc = QueryInt(db, "PRAGMA application_id", appId, why)) != SQLITE_OK) return fail(rc);
+    if ((rc = QueryInt(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table'", tables,
+                       why)) != SQLITE_OK)
+        return fail(rc);
+    sqlite3_stmt* probe = nullptr;
+    bool hasKv = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, tval FROM kv", -1, &probe,
+                                    nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (appId == kApplicationId) {
+        if (!hasKv) {
+            why = "its kv table is missing or malformed";
+            return fail(SQLITE_CORRUPT);
+        }
+    } else if (appId == 0) {
+        if (tables != 0 && !hasKv) {
+            why = "it is not a Baydrive progress database";
+            return fail(SQLITE_NOTADB);
+        }
+    } else {
+        why = "it belongs to another application";
+        return fail(SQLITE_NOTADB);
+    }
+
+    std::string mode;
+    if ((rc = QueryText(db, "PRAGMA journal_mode = WAL", mode, why)) != SQLITE_OK) return fail(rc);
+    // Commits are durable once COMMIT returns: the WAL (or the rollback journal, where WAL is not
+    // available) is synced on every commit.
+    if ((rc = Exec(db, "PRAGMA synchronous = FULL", why)) != SQLITE_OK) return fail(rc);
+    if (!hasKv || appId != kApplicationId) {
+        const std::string create =
+            "BEGIN IMMEDIATE;"
+            "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, "
+            "kind INTEGER NOT NULL, ival INTEGER, fval REAL, tval TEXT) WITHOUT ROWID;"
+            "PRAGMA application_id = " +
+            std::to_string(kApplicationId) + ";COMMIT;";
+        if ((rc = Exec(db, create.c_str(), why)) != SQLITE_OK) {
+            if (!sqlite3_get_autocommit(db))
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(rc);
+        }
+    }
+    if ((rc = LoadRows(db, cache, why)) != SQLITE_OK) return fail(rc);
+
+    db_ = db;
+    if (!Prepare(why)) {
+        db_ = nullptr;
+        upsert_ = remove_ = removeAll_ = nullptr;
+        return fail(SQLITE_CORRUPT);
+    }
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) == 0) {
+        fileDev_ = st.st_dev;
+        fileIno_ = st.st_ino;
+    }
+    return OpenResult::Ok;
+}
+
+bool StoreFile::LoadReadOnly(const fs::path& file, StoreCache& cache, std::string& why) {
+    if (!Exists(file)) return false;
+    auto tryOpen = [&](const std::string& name, int flags) {
+        sqlite3* db = nullptr;
+        int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (rc == SQLITE_OK) rc = LoadRows(db, cache, why);
+        if (rc != SQLITE_OK && why.empty()) why = ErrorText(db, rc);
+        sqlite3_close(db);
+        return rc == SQLITE_OK;
+    };
+    if (tryOpen(file.string(), SQLITE_OPEN_READONLY)) return true;
+    // A WAL database in a folder we cannot write to cannot get its shared-memory file: read the
+    // main file as it is (without the WAL's newest commits, if a WAL was left behind).
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            uri += buf;
+        }
+    }
+    uri += "?immutable=1";
+    why.clear();
+    return tryOpen(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+bool StoreFile::Prepare(std::string& why) {
+    const char* upsert =
+        "INSERT INTO kv(key, kind, ival, fval, tval) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ival = excluded.ival, "
+        "fval = excluded.fval, tval = excluded.tval";
+    int rc = sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                                &remove_, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
+                                nullptr);
+    if (rc != SQLITE_OK) {
+        why = ErrorText(db_, rc);
+        sqlite3_finalize(upsert_);
+        sqlite3_finalize(remove_);
+        sqlite3_finalize(removeAll_);
+        return false;
+    }
+    return true;
+}
+
+void StoreFile::Close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(remove_);
+    sqlite3_finalize(removeAll_);
+    upsert_ = remove_ = removeAll_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool StoreFile::MoveAside(const fs::path& file, std::string& movedTo, std::string& why) {
+    std::string base = file.string() + ".corrupt-" + TimeStamp();
+    std::string target = base;
+    for (int i = 1; Exists(target); ++i) target = base + "-" + std::to_string(i);
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // The journal files belong to the moved database: they must not be replayed into a new one.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::string from = file.string() + suffix;
+        if (Exists(from)) ::rename(from.c_str(), (target + suffix).c_str());
+    }
+    movedTo = target;
+    return true;
+}
+
+bool StoreFile::StillThere() const {
+    struct stat st {};
+    return ::stat(file_.c_str(), &st) == 0 && st.st_dev == fileDev_ && st.st_ino == fileIno_;
+}
+
+bool StoreFile::Write(const StoreCache& cache, std::string& why) {
+    auto failed = [&](int rc) {
+        if (why.empty()) why = ErrorText(db_, rc);
+        sqlite3_reset(upsert_);
+        sqlite3_reset(remove_);
+        sqlite3_reset(removeAll_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+
+    int rc = Exec(db_, "BEGIN IMMEDIATE", why);
+    if (rc != SQLITE_OK) return failed(rc);
+    if (cache.ErasePending()) {
+        rc = sqlite3_step(removeAll_);
+        sqlite3_reset(removeAll_);
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
+    for (const std::string& key : cache.Dirty()) {
+        const StoreCache::Value* found = cache.Find(key);
+        sqlite3_stmt* st = found ? upsert_ : remove_;
+        sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (found) {
+            const StoreCache::Value& v = *found;
+            if (const auto* i = std::get_if<std::int32_t>(&v)) {
+                sqlite3_bind_int(st, 2, kKindInt);
+                sqlite3_bind_int(st, 3, *i);
+                sqlite3_bind_null(st, 4);
+                sqlite3_bind_null(st, 5);
+            } else if (const auto* f = std::get_if<float>(&v)) {
+                sqlite3_bind_int(st, 2, kKindFloat);
+                sqlite3_bind_null(st, 3);
+                sqlite3_bind_double(st, 4, static_cast<double>(*f));
+                sqlite3_bind_null(st, 5);
+            } else {
+                const auto& t = std::get<std::string>(v);
+                sqlite3_bind_int(st, 2, kKindText);
+                sqlite3_bind_null(st, 3);
+                sqlite3_bind_null(st, 4);
+                sqlite3_bind_text64(st, 5, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        }
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (rc != SQLITE_DONE) return failed(rc);
+    }
+    rc = Exec(db_, "COMMIT", why);
+    if (rc != SQLITE_OK) return failed(rc);
+
+    return true;
+}
+
+}  // namespace bd
