@@ -102,12 +102,54 @@ constexpr PiecePlacement kYard[] = {{K::Ground, 0, 0},
                                     {K::Wall, -50, 0, 90, 100},
                                     {K::Wall, 50, 0, 90, 100}};
 
-// The city: a three-by-three street grid with a block of buildings in each corner square.
+// The city: a three-by-three street grid with four buildings in each of its blocks, and a ring
+// highway 800 m a side around it, joined to the grid by spurs on the west, south and north (the
+// parkour courses lie east of the grid and the drift area north of it). The highway's long
+// straights carry the speed cameras.
 constexpr PiecePlacement kCity[] = {
-    {K::Ground, 0, 0, 0, 440, 440}, {K::Road, 0, -120, 90, 0, 260}, {K::Road, 0, 0, 90, 0, 260},
-    {K::Road, 0, 120, 90, 0, 260},  {K::Road, -120, 0, 0, 0, 260},  {K::Road, 0, 0, 0, 0, 260},
-    {K::Road, 120, 0, 0, 0, 260},   {K::Building, -60, -60},        {K::Building, 60, -60},
-    {K::Building, -60, 60},         {K::Building, 60, 60},
+    {K::Ground, 0, 0, 0, 880, 880},
+    // Grid roads running east-west, extended west to the highway.
+    {K::Road, -138, -120, 90, 0, 536},
+    {K::Road, -138, 0, 90, 0, 536},
+    {K::Road, -138, 120, 90, 0, 536},
+    // Grid roads running north-south; the outer two reach the highway at both ends.
+    {K::Road, -120, 0, 0, 0, 800},
+    {K::Road, 0, -138, 0, 0, 536},
+    {K::Road, 120, 0, 0, 0, 800},
+    // The ring highway.
+    {K::Road, 0, -400, 90, 0, 812},
+    {K::Road, 0, 400, 90, 0, 812},
+    {K::Road, -400, 0, 0, 0, 812},
+    {K::Road, 400, 0, 0, 0, 812},
+    // Blocks of the grid, four buildings each.
+    {K::Building, -86, -86, 0, 32, 32},
+    {K::Building, -34, -86, 0, 32, 32},
+    {K::Building, -86, -34, 0, 32, 32},
+    {K::Building, -34, -34, 0, 32, 32},
+    {K::Building, 34, -86, 0, 32, 32},
+    {K::Building, 86, -86, 0, 32, 32},
+    {K::Building, 34, -34, 0, 32, 32},
+    {K::Building, 86, -34, 0, 32, 32},
+    {K::Building, -86, 34, 0, 32, 32},
+    {K::Building, -34, 34, 0, 32, 32},
+    {K::Building, -86, 86, 0, 32, 32},
+    {K::Building, -34, 86, 0, 32, 32},
+    {K::Building, 34, 34, 0, 32, 32},
+    {K::Building, 86, 34, 0, 32, 32},
+    {K::Building, 34, 86, 0, 32, 32},
+    {K::Building, 86, 86, 0, 32, 32},
+    // Between the grid and the highway.
+    {K::Building, -260, -60, 0, 60, 40},
+    {K::Building, -260, 60, 0, 60, 40},
+    {K::Building, -260, -260, 0, 80, 80},
+    {K::Building, -260, 260, 0, 80, 80},
+    {K::Building, -60, -260, 0, 40, 60},
+    {K::Building, 60, -300, 0, 40, 60},
+    {K::Building, 260, -260, 0, 80, 80},
+    {K::Building, -60, 270, 0, 40, 60},
+    {K::Building, 60, 290, 0, 40, 60},
+    {K::Building, 300, 0, 0, 60, 120},
+    {K::Building, 260, 260, 0, 80, 80},
 };
 
 // City-parking bays at the kerbs of the grid; the last level is the open drift area.

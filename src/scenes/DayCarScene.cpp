@@ -12,6 +12,8 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/city/CityProps.h"
+#include "scenes/city/CityScene.h"
 #include "scenes/drift/DriftSite.h"
 #include "scenes/results/ResultSites.h"
 
@@ -56,15 +58,21 @@ void BuildDayCarScene(Scene& s) {
 
     auto* parkourButton = s.CreateObject("ParkourLevelLoader")->AddComponent<ParkourLevelLoader>();
     parkourButton->levelKey = keys::kParkourEasyLevelID;
-    ui::MakeButton(s, "ParkourCourseButton", "Parkour", ui::At(Anchor::TopRight, -160, 50, 130, 60))
+    ui::MakeButton(s, "ParkourCourseButton", "Parkour", city::SceneButtonSlot(0))
         ->AddListener([parkourButton] { parkourButton->LoadLevel(); });
 
     AddCityDrift(s);
     AddCityResults(s);
+    AddSpeedCameras(s);
+    AddCityCash(s);
+    AddCityHud(s);
+
     PauseMenu* menu = BuildPauseMenu(s);
     LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,
                                          false, ParkingStart::CityParking);
     list->loading = BuildLoadingOverlay(s);
+    AddCityWindows(s);
+    AddTraffic(s);
 }
 
 }  // namespace bd

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/Engine.h"
@@ -11,10 +12,12 @@
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptTarget.h"
+#include "platform/physics/BodyBinding.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ScenePhysics.h"
+#include "platform/physics/Vehicle.h"
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleLayer.h"
@@ -151,20 +154,77 @@ void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
         if (VehicleController* c = p->controller()) c->ClearOverride();
 }
 
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// Holds the player car at a speed along its heading around every physics step, so that the
+// contact hooks read that speed; the reading never exceeds it (float rounding is taken off).
+class SpeedHold : public BodyBinding {
+  public:
+    SpeedHold(ScenePhysics& physics, PlayerVehicle& car, float kmh)
+        : physics_(physics), car_(car), kmh_(kmh) {
+        physics_.Track(*this);
+    }
+    ~SpeedHold() override { physics_.Untrack(*this); }
+    void BeforeStep() override { Apply(); }
+    void AfterSteps() override { Apply(); }
+
+  private:
+    void Apply() {
+        Vehicle* v = car_.vehicle();
+        if (!v) return;
+        float set = kmh_;
+        v->SetSpeedAlongHeading(set);
+        for (int i = 0; i < 8 && v->SpeedKmh() > kmh_; ++i) {
+            set = std::nextafter(set, 0.f);
+            v->SetSpeedAlongHeading(set);
+        }
+    }
+    ScenePhysics& physics_;
+    PlayerVehicle& car_;
+    float kmh_;
+};
+
+// `enter TARGET [at KMH]`: a car already inside is first taken out, so it enters afresh.
 void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
+    if (a.size() != 1 && (a.size() != 3 || a[1] != "at"))
+        Fail("usage: enter TARGET ; enter TARGET at KMH");
     PlayerVehicle& p = RequirePlayer(runner);
     Collider& target = RequireCollider(runner.RequireScene(), a[0]);
     if (!target.isTrigger) Fail("'" + a[0] + "' is no trigger; use hit");
+    float kmh = 0.f;
+    if (a.size() == 3) {
+        const double speed = script::ParseNumber(a[2], "speed");
+        if (speed < 0 || speed > 1000) Fail("KMH runs from 0 to 1000");
+        kmh = static_cast<float>(speed);
+    }
     Bounds b = BoundsOf(target, a[0]);
-    memory = {&target.gameObject(), p.position(), p.rotation()};
+    if (Overlap(CarBounds(p), b)) {
+        p.Place({b.max.x + CarReach(p) + kLeaveMargin, b.min.y, b.Centre().z}, p.rotation());
+        RunUntilContact(runner, p, target, ContactKind::TriggerExit);
+    } else {
+        memory = {&target.gameObject(), p.position(), p.rotation()};
+    }
     glm::vec3 c = b.Centre();
     // Lined up with the trigger, so a car that fits a bay stands wholly inside it.
     const glm::vec3 along = target.gameObject().WorldRotation() * glm::vec3(0.f, 0.f, 1.f);
     const glm::vec2 heading(along.x, along.z);
     p.Place({c.x, b.min.y, c.z},
             glm::length(heading) > 0.1f ? Heading(glm::normalize(heading)) : p.rotation());
-    if (!RunUntilContact(runner, p, target, ContactKind::TriggerEnter))
-        Fail("the player car did not enter '" + a[0] + "' (already inside?)");
+    const bool held = a.size() == 3;
+    bool entered = false;
+    {
+        std::optional<SpeedHold> hold;
+        if (held) hold.emplace(runner.RequireScene().physics(), p, kmh);
+        entered = RunUntilContact(runner, p, target, ContactKind::TriggerEnter);
+    }
+    // The car may be gone (a trigger reloaded the scene): only a live one is stopped.
+    if (held)
+        if (PlayerVehicle* live = ActivePlayerVehicle(runner.RequireScene()))
+            live->SetSpeedKmh(0.f);
+    if (!entered) Fail("the player car did not enter '" + a[0] + "'");
 }
 
 void LeaveCommand(ScriptRunner& runner, const Args& a, const Remembered& memory) {
@@ -217,7 +277,7 @@ void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
         "drive", "drive THROTTLE STEER SECONDS", 3,
         [&runner, &engine](const Args& a, const std::string&) { DriveCommand(runner, engine, a); });
     runner.AddCommand(
-        "enter", "enter TARGET", 1,
+        "enter", "enter TARGET ; enter TARGET at KMH", 1,
         [&runner, memory](const Args& a, const std::string&) { EnterCommand(runner, a, *memory); });
     runner.AddCommand(
         "leave", "leave TARGET", 1,

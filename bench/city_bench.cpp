@@ -1,0 +1,69 @@
+// One headless frame of the city ("Day_Car"): logic and physics of every component, with the
+// traffic bought, the player's car driving and the trailer hooked to it. Operations are called
+// by their documented names, so the same file measures a city that has no traffic or trailer.
+// Goal: at most 0.5 ms a frame.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Reflection.h"
+#include "platform/vehicle/PlayerVehicle.h"
+#include "platform/vehicle/VehicleController.h"
+#include "platform/vehicle/VehicleLayer.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+using namespace bd;
+
+constexpr double kDt = 1.0 / 60.0;
+
+// Runs a documented operation of the scene's first component of that type, if there is one.
+bool CallByName(Scene& s, const std::string& type, const std::string& operation) {
+    for (Component* c : s.ComponentsNamed(type)) {
+        Describer d;
+        c->Describe(d);
+        if (const OperationAccess* op = d.FindOperation(operation)) return op->call(Value());
+    }
+    return false;
+}
+
+struct City {
+    Engine engine;
+    int traffic = 0;
+    bool towing = false;
+
+    explicit City(bool withTraffic) {
+        RegisterGameScenes(engine);
+        engine.store.WriteInt("CarID", 7);
+        engine.store.WriteInt("Coins", 1000);
+        engine.LoadScene("Day_Car");
+        for (int i = 0; i < 3; ++i) engine.Frame(kDt);
+        Scene& s = *engine.activeScene();
+        if (withTraffic && CallByName(s, "GameManagerCity", "ActivateTraffic"))
+            traffic = static_cast<int>(s.ComponentsNamed("TrafficCar").size());
+        towing = withTraffic && CallByName(s, "TrailerCourse", "HookUp");
+        // The player drives slow circles on the grid's southern road.
+        if (PlayerVehicle* p = ActivePlayerVehicle(s))
+            if (VehicleController* c = p->controller()) c->SetOverride(0.35f, 0.25f, false);
+        for (int i = 0; i < 240; ++i) engine.Frame(kDt);
+    }
+};
+
+void Report(benchmark::State& state, const City& city) {
+    state.counters["traffic_cars"] = city.traffic;
+    state.counters["towing"] = city.towing ? 1 : 0;
+}
+
+void BM_CityFrame(benchmark::State& state) {
+    City city(state.range(0) != 0);
+    for (auto _ : state) city.engine.Frame(kDt);
+    Report(state, city);
+}
+BENCHMARK(BM_CityFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

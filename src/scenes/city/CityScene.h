@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace bd {
+
+// What the city ("Day_Car") adds to its streets, each called once by BuildDayCarScene.
+
+// The wallet, the money and kilometre read-outs, GameManagerCity and the scene buttons.
+void AddCityHud(Scene& scene);
+// GameManagerCity with its windows and the buttons that open them; after the pause menu.
+void AddCityWindows(Scene& scene);
+// SpeedCameraController and its sixteen cameras at the four points, with the radar panels.
+void AddSpeedCameras(Scene& scene);
+// The cash pick-ups and their pay-out window.
+void AddCityCash(Scene& scene);
+// The traffic GameManagerCity sells: a hidden group of cars that drive the streets once shown.
+void AddTraffic(Scene& scene);
+
+}  // namespace bd

@@ -1,0 +1,81 @@
+#include <functional>
+#include <string>
+
+#include "platform/ui/UiBuild.h"
+#include "play/city/GameManagerCity.h"
+#include "scenes/city/CityProps.h"
+#include "scenes/city/CityScene.h"
+
+namespace bd {
+namespace {
+
+using Action = void (GameManagerCity::*)();
+
+// A hidden window in the middle of the screen with a title and a line of text.
+GameObject* Window(Scene& s, const std::string& name, float w, float h, const std::string& title,
+                   const std::string& line) {
+    GameObject* o = &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, w, h), city::kWindowColour)
+                         ->gameObject();
+    ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -h / 2 + 40, w - 40, 44), o,
+                 32);
+    if (!line.empty())
+        ui::MakeText(s, name + "Text", line, ui::At(Anchor::Center, 0, -20, w - 40, 60), o, 22);
+    o->SetActive(false);
+    return o;
+}
+
+struct ButtonRow {
+    const char* name;
+    const char* label;
+    UiRect rect;
+    GameObject* parent;
+    Action action;
+};
+
+}  // namespace
+
+// The city menu's windows, for the GameManagerCity of AddCityHud. Built after the pause menu, so
+// that the windows it opens lie over it.
+void AddCityWindows(Scene& s) {
+    auto* manager = s.FindObjectOfType<GameManagerCity>(true);
+    manager->PauseMenu = s.Find("PausePanel");
+
+    manager->OnTraffic = Window(s, "TrafficWindow", 480, 280, "City traffic",
+                                "Fill the streets with traffic for 500 $.");
+    manager->EarnWindow = Window(s, "EarnWindow", 480, 260, "Not enough money",
+                                 "Collect cash and pass speed cameras to earn more.");
+    manager->Setings = Window(s, "SettingsWindow", 560, 440, "Settings", "");
+    // The settings panel's own options go under this object.
+    s.CreateObject("SettingsContent", manager->Setings);
+    manager->NoAdsWindow =
+        Window(s, "NoAdsWindow", 480, 260, "No ads", "This game shows no adverts, ever.");
+    manager->OnDrift = Window(s, "DriftWindow", 520, 300, "Drift",
+                              "Slide through the corners: the longer and faster, the more points.");
+
+    GameObject* pause = manager->PauseMenu;
+    const ButtonRow rows[] = {
+        {"TrafficBuyButton", "Buy 500 $", ui::At(Anchor::Center, -110, 90, 190, 56),
+         manager->OnTraffic, &GameManagerCity::ActivateTraffic},
+        {"TrafficCloseButton", "Close", ui::At(Anchor::Center, 110, 90, 190, 56),
+         manager->OnTraffic, &GameManagerCity::CloseTrafficWindow},
+        {"EarnCloseButton", "OK", ui::At(Anchor::Center, 0, 80, 190, 56), manager->EarnWindow,
+         &GameManagerCity::CloseEarnWindow},
+        {"NoAdsButton", "No ads", ui::At(Anchor::Center, -110, 170, 190, 56), manager->Setings,
+         &GameManagerCity::OpenNoAdsWindow},
+        {"SettingsCloseButton", "Close", ui::At(Anchor::Center, 110, 170, 190, 56),
+         manager->Setings, &GameManagerCity::CloseSet},
+        {"NoAdsCloseButton", "Close", ui::At(Anchor::Center, 0, 80, 190, 56), manager->NoAdsWindow,
+         &GameManagerCity::CloseNoAdsWindow},
+        {"DriftCloseButton", "Close", ui::At(Anchor::Center, 0, 100, 190, 56), manager->OnDrift,
+         &GameManagerCity::CloseDriftWindow},
+        {"SettingsButton", "Settings", ui::At(Anchor::Center, 380, -285, 170, 50), pause,
+         &GameManagerCity::OpenSettings},
+        {"RestartButton", "Restart", ui::At(Anchor::Center, -380, 275, 170, 60), pause,
+         &GameManagerCity::Restart},
+    };
+    for (const ButtonRow& row : rows)
+        ui::MakeButton(s, row.name, row.label, row.rect, row.parent)
+            ->AddListener([manager, action = row.action] { (manager->*action)(); });
+}
+
+}  // namespace bd
