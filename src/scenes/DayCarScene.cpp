@@ -61,11 +61,12 @@ void BuildDayCarScene(Scene& s) {
     ui::MakeButton(s, "ParkourCourseButton", "Parkour", city::SceneButtonSlot(0))
         ->AddListener([parkourButton] { parkourButton->LoadLevel(); });
 
+    // The city's wallet comes first: every site after it pays into that one.
+    AddCityHud(s);
     AddCityDrift(s);
     AddCityResults(s);
     AddSpeedCameras(s);
     AddCityCash(s);
-    AddCityHud(s);
 
     PauseMenu* menu = BuildPauseMenu(s);
     LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,

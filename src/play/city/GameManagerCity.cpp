@@ -34,11 +34,10 @@ void GameManagerCity::ActivateTraffic() {
         Show(OnTraffic, false);
         return;
     }
-    if (!MoneyCounter || MoneyCounter->amount < kTrafficPrice) {
+    if (!MoneyCounter || !MoneyCounter->Pay(kTrafficPrice)) {
         Show(EarnWindow, true);
         return;
     }
-    MoneyCounter->AddMoney(-kTrafficPrice);
     Show(TrafficCars, true);
     MoneyCounter->RefreshDisplay();
     Show(OnTraffic, false);

@@ -11,14 +11,14 @@
 #include "platform/vehicle/DashboardReadings.h"
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleLayer.h"
-#include "play/city/CityKeys.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
 void KilometresCounter::Awake() {
     Input = gameObject().GetComponent<DashboardReadings>();
     if (!Input) log().Write("Input Is Missing");
-    ShowTotal(store().ReadFloat(city_keys::kTraveledKilometers));
+    ShowTotal(store().ReadFloat(keys::kTraveledKilometers));
 }
 
 void KilometresCounter::Update() {
@@ -26,14 +26,14 @@ void KilometresCounter::Update() {
         if (const PlayerVehicle* car = ActivePlayerVehicle(scene()); car && !car->engineOn)
             StartButton->SetActive(true);
     if (!Input) return;
-    const float stored = store().ReadFloat(city_keys::kTraveledKilometers);
+    const float stored = store().ReadFloat(keys::kTraveledKilometers);
     // A broken stored total (not a number, infinite) starts again from 0.
     if (!loaded_ || stored != written_) total_ = std::isfinite(stored) ? stored : 0.0;
     loaded_ = true;
     const double speed = Input->speedKmh();
     if (std::isfinite(speed)) total_ += speed * time().deltaTime / 3600.0;
     written_ = static_cast<float>(total_);
-    store().WriteFloat(city_keys::kTraveledKilometers, written_);
+    store().WriteFloat(keys::kTraveledKilometers, written_);
     ShowTotal(total_);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/store/ProgressStore.h"
-#include "play/city/CityKeys.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 
@@ -17,7 +17,7 @@ void SpeedCameraController::Update() { ShowStages(); }
 
 void SpeedCameraController::ShowStages() {
     for (int point = 1; point <= 4; ++point) {
-        const int stage = store().ReadInt(city_keys::SpeedCameraPoint(point));
+        const int stage = store().ReadInt(keys::SpeedCameraPoint(point));
         if (stage < 1 || stage > kSpeedCameraSteps) continue;
         // Stage k shows the camera of step k (0-based); stage 4 matches none.
         for (int step = 0; step < kSpeedCameraSteps; ++step)

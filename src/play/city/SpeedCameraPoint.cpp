@@ -11,8 +11,8 @@
 #include "platform/ui/Text.h"
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleLayer.h"
-#include "play/city/CityKeys.h"
 #include "progress/MoneyCounter.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -66,7 +66,7 @@ void SpeedCameraPoint::OnTriggerEnter(GameObject& other) {
     if (fastEnough) {
         Show(SpeedRadarSuccess, true);
         if (MoneyCounter) MoneyCounter->AddMoney(kPayout);
-        store().WriteInt(city_keys::kSpeedPointNum, store().ReadInt(city_keys::kSpeedPointNum) + 1);
+        store().WriteInt(keys::kSpeedPointNum, store().ReadInt(keys::kSpeedPointNum) + 1);
         StartDisplay(timerIsRunning);
     } else {
         Show(SpeedRadarFailed, true);
@@ -84,7 +84,7 @@ void SpeedCameraPoint::Update() {
     if (timerIsRunning && CountDown(timeRemaining, dt)) {
         Show(SpeedRadarSuccess, false);
         timerIsRunning = false;
-        store().WriteInt(city_keys::SpeedCameraPoint(spec_->point), spec_->stage);
+        store().WriteInt(keys::SpeedCameraPoint(spec_->point), spec_->stage);
     }
     if (timerFailedIsRunning && CountDown(timeRemaining, dt)) {
         Show(SpeedRadarFailed, false);
