@@ -36,9 +36,9 @@ constexpr PiecePlacement kS4[] = {  // a slalom between walls, then a jump
     {K::Barrier, 1.5f, 25},    {K::Barrier, -1.5f, 35},  {K::Ramp, 0, 60, 0, 6},
     {K::Ramp, 0, 73, 180, 6},  {K::Finish, 0, 95}};
 constexpr PiecePlacement kS5[] = {  // a long narrow deck
-    {K::Ramp, 0, 15, 0, 3},
-    {K::Platform, 0, 39, 0, 3, 40},
-    {K::Ramp, 0, 63, 180, 3},
+    {K::Ramp, 0, 15, 0, 3.5f},
+    {K::Platform, 0, 39, 0, 3.5f, 40},
+    {K::Ramp, 0, 63, 180, 3.5f},
     {K::Finish, 0, 80}};
 constexpr PiecePlacement kS6[] = {  // a chicane, then a jump
     {K::Wall, -7, 27.5f, 90, 35},
@@ -58,9 +58,9 @@ constexpr PiecePlacement kS8[] = {  // deck, jump and a narrow gate
     {K::Ramp, 0, 68, 180, 5},    {K::Wall, -2.5f, 84, 90, 12},
     {K::Wall, 2.5f, 84, 90, 12}, {K::Finish, 0, 100}};
 constexpr PiecePlacement kS9[] = {  // the gauntlet: slalom, narrow deck, jump
-    {K::Wall, -5, 15, 90, 30}, {K::Wall, 5, 15, 90, 30}, {K::Barrier, -1.5f, 8},
-    {K::Barrier, 1.5f, 18},    {K::Ramp, 0, 40, 0, 3},   {K::Platform, 0, 59, 0, 3, 30},
-    {K::Ramp, 0, 78, 180, 3},  {K::Ramp, 0, 95, 0, 6},   {K::Ramp, 0, 108, 180, 6},
+    {K::Wall, -5, 15, 90, 30},   {K::Wall, 5, 15, 90, 30},  {K::Barrier, -1.5f, 8},
+    {K::Barrier, 1.5f, 18},      {K::Ramp, 0, 40, 0, 3.5f}, {K::Platform, 0, 59, 0, 3.5f, 30},
+    {K::Ramp, 0, 78, 180, 3.5f}, {K::Ramp, 0, 95, 0, 6},    {K::Ramp, 0, 108, 180, 6},
     {K::Finish, 0, 130}};
 
 constexpr Pose kStart{0, -30, 0};

@@ -10,6 +10,7 @@
 #include "platform/SoundSource.h"
 #include "platform/Time.h"
 #include "platform/carkit/DrivingStop.h"
+#include "platform/carkit/ParkingBay.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/ui/Text.h"
@@ -56,6 +57,7 @@ void ParkingJudge::Start() {
     if (!audioSource) audioSource = gameObject().GetComponent<SoundSource>();
     if (bay) {
         bayRect_ = BayRectOf(*bay);
+        bayTrigger_ = bay->GetComponent<ParkingBay>();
         // The marker gets a material of its own: bays of a kind share theirs.
         if (auto* r = bay->GetComponent<MeshRenderer>(); r && r->material()) {
             marker_ = std::make_shared<Material>(*r->material());
@@ -92,7 +94,9 @@ void ParkingJudge::TickTimeLimit(float dt) {
 }
 
 void ParkingJudge::WatchBay(float dt) {
-    PlayerVehicle* car = ActivePlayerVehicle(scene());
+    // With a bay trigger, the car is looked for only while it is in there.
+    PlayerVehicle* car =
+        !bayTrigger_ || bayTrigger_->carsInside > 0 ? ActivePlayerVehicle(scene()) : nullptr;
     const bool inside = car && CarFullyInside(*car, bayRect_);
     if (inside != inBay) {
         inBay = inside;
@@ -202,6 +206,11 @@ void ParkingJudge::ShowHold() {
 
 void ParkingJudge::ShowTime() { SetText(timeText, FormatMinutesSeconds(minutes, seconds)); }
 
+std::string ParkingJudge::markerColor() const {
+    if (!marker_) return "none";
+    return marker_->color == kMarkerIn ? "green" : "white";
+}
+
 void ParkingJudge::PaintMarker(bool inside) {
     if (marker_) marker_->color = inside ? kMarkerIn : kMarkerOut;
 }
@@ -230,12 +239,7 @@ void ParkingJudge::Describe(Describer& d) {
     d.Property("judged", [this] { return Value(judged); });
     d.Property("failed", [this] { return Value(failed); });
     d.Property("resultStars", [this] { return Value(static_cast<std::int64_t>(resultStars)); });
-    d.Property("markerColor", [this] {
-        glm::vec4 c = marker_ ? marker_->color : glm::vec4(0.f);
-        return Value(c == kMarkerIn    ? std::string("green")
-                     : c == kMarkerOut ? std::string("white")
-                                       : std::string("none"));
-    });
+    d.Property("markerColor", [this] { return Value(markerColor()); });
     d.Op("CountObstacleHit", [this] { CountHit(ParkingHitItem::Kind::Obstacle); });
     d.Op("CountParkedCarHit", [this] { CountHit(ParkingHitItem::Kind::ParkedCar); });
 }

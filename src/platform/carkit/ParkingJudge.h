@@ -15,6 +15,7 @@ namespace bd {
 
 class GameObject;
 struct Material;
+class ParkingBay;
 class PlayerVehicle;
 class SoundSource;
 class Text;
@@ -30,7 +31,9 @@ class ParkingJudge : public Component {
     ParkingJudgeSettings settings;
 
     // Set with the scene; any may be missing.
-    GameObject* bay = nullptr;  // its box collider is the bay; its renderer the marker
+    // Its box collider is the bay, its renderer the marker, and a ParkingBay on it (if any)
+    // tells when the car is near.
+    GameObject* bay = nullptr;
     Text* hitCountText = nullptr;
     Text* holdCountdownText = nullptr;
     Text* timeText = nullptr;
@@ -62,6 +65,8 @@ class ParkingJudge : public Component {
     // Called by the level's hit items.
     void CountHit(ParkingHitItem::Kind kind);
     bool stopped() const { return judged || failed; }
+    // The bay marker's colour: "white", "green", or "none" without a marker.
+    std::string markerColor() const;
 
     void Start() override;
     void Update() override;
@@ -83,6 +88,7 @@ class ParkingJudge : public Component {
     std::string LevelText() const;
 
     BayRect bayRect_;
+    ParkingBay* bayTrigger_ = nullptr;  // the bay's own, when it has one
     std::shared_ptr<Material> marker_;
 };
 

@@ -15,7 +15,12 @@ bool ResultControls::NextOpen() const {
     return progressKey.empty() || next <= store().ReadInt(progressKey);
 }
 
-void ResultControls::OnEnable() {
+void ResultControls::OnEnable() { ShowContinue(); }
+
+// Also each frame: a finish may open the next level just after it showed the panel.
+void ResultControls::Update() { ShowContinue(); }
+
+void ResultControls::ShowContinue() {
     if (continueButton) continueButton->SetActive(NextOpen());
 }
 

@@ -32,9 +32,11 @@ class ResultControls : public Component {
     void Exit();
 
     void OnEnable() override;
+    void Update() override;
     void Describe(Describer& d) override;
 
   private:
+    void ShowContinue();
     void ShowLoading();
 };
 

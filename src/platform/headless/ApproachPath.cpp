@@ -87,7 +87,8 @@ glm::vec2 ClearApproach(Scene& scene, Collider& target, PlayerVehicle& car, glm:
 
     std::vector<Box2> others;
     for (Collider* c : scene.FindObjectsOfType<Collider>()) {
-        if (c->isTrigger || &c->gameObject() == &target.gameObject()) continue;
+        // Triggers count too: a run through one (a bay, a cash point) would set it off.
+        if (&c->gameObject() == &target.gameObject()) continue;
         if (c->attachedRigidbody() && &c->attachedRigidbody()->gameObject() == &car.gameObject())
             continue;
         glm::vec3 lo, hi;

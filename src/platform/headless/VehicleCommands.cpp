@@ -31,6 +31,8 @@ constexpr int kContactFrames = 120;   // frames to wait for a contact before giv
 constexpr float kHitSpeedKmh = 10.f;  // how fast `hit` drives the car into its target
 constexpr float kApproachGap = 0.5f;  // m between car and target when `hit` starts
 constexpr float kLeaveMargin = 1.5f;  // m between car and target after `leave`
+constexpr float kLiftClear = 20.f;    // m above a trigger where `enter` takes a car out of it
+constexpr int kExitFrames = 3;        // frames a lifted car takes to leave a trigger
 
 using script::Fail;
 
@@ -89,7 +91,8 @@ glm::quat Heading(glm::vec2 dir) {
 
 // Runs frames until the scene reports a contact of that kind between the car and the
 // target's object; false when none came.
-bool RunUntilContact(ScriptRunner& runner, PlayerVehicle& p, Collider& target, ContactKind kind) {
+bool RunUntilContact(ScriptRunner& runner, PlayerVehicle& p, Collider& target, ContactKind kind,
+                     int frames = kContactFrames) {
     ScenePhysics& physics = runner.RequireScene().physics();
     GameObject* car = &p.gameObject();
     GameObject* other = &target.gameObject();
@@ -97,7 +100,7 @@ bool RunUntilContact(ScriptRunner& runner, PlayerVehicle& p, Collider& target, C
     int id = physics.AddContactListener([&](ContactKind k, GameObject& a, GameObject& b) {
         if (k == kind && ((&a == car && &b == other) || (&a == other && &b == car))) seen = true;
     });
-    for (int i = 0; i < kContactFrames && !seen; ++i) runner.RunFrames(1);
+    for (int i = 0; i < frames && !seen; ++i) runner.RunFrames(1);
     physics.RemoveContactListener(id);
     return seen;
 }
@@ -201,13 +204,15 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
         kmh = static_cast<float>(speed);
     }
     Bounds b = BoundsOf(target, a[0]);
+    glm::vec3 c = b.Centre();
     if (Overlap(CarBounds(p), b)) {
-        p.Place({b.max.x + CarReach(p) + kLeaveMargin, b.min.y, b.Centre().z}, p.rotation());
-        RunUntilContact(runner, p, target, ContactKind::TriggerExit);
+        // A car that already touches the trigger (after bumping into something beside a bay)
+        // first goes up out of it, clear of everything, so that this entry is a new one.
+        p.Place({c.x, b.max.y + kLiftClear, c.z}, p.rotation());
+        RunUntilContact(runner, p, target, ContactKind::TriggerExit, kExitFrames);
     } else {
         memory = {&target.gameObject(), p.position(), p.rotation()};
     }
-    glm::vec3 c = b.Centre();
     // Lined up with the trigger, so a car that fits a bay stands wholly inside it.
     const glm::vec3 along = target.gameObject().WorldRotation() * glm::vec3(0.f, 0.f, 1.f);
     const glm::vec2 heading(along.x, along.z);

@@ -2,6 +2,7 @@
 
 #include "content/LayoutBox.h"
 #include "platform/SoundSource.h"
+#include "platform/carkit/ParkingBay.h"
 #include "platform/carkit/ParkingJudge.h"
 #include "platform/ui/UiBuild.h"
 #include "progress/MoneyCounter.h"
@@ -70,6 +71,7 @@ void AddParkingJudges(Scene& s, const std::string& group, const std::string& pre
             judge->settings.limitMinutes = rules[i].limitMinutes;
             judge->settings.limitSeconds = static_cast<float>(rules[i].limitSeconds);
         }
+        bay->AddComponent<ParkingBay>();
         judge->bay = bay;
         judge->hitCountText = hud.hits;
         judge->holdCountdownText = hud.hold;
