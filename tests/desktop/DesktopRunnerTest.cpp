@@ -14,6 +14,7 @@
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/ui/UiBuild.h"
+#include "support/CaseNames.h"
 
 namespace bd {
 namespace {
@@ -162,6 +163,7 @@ struct ClickCase {
     bool interactable;
     int clicks;
     bool reachesGame;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class ButtonClickTest : public ::testing::TestWithParam<ClickCase> {};
@@ -193,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ClickCase{"on the button", 640, 360, true, 1, false},
                       ClickCase{"on a button that is not interactable", 640, 360, false, 0, false},
                       ClickCase{"on the panel beside it", 300, 360, true, 0, false},
-                      ClickCase{"on the open scene", 1100, 600, true, 0, true}));
+                      ClickCase{"on the open scene", 1100, 600, true, 0, true}),
+    test::NameFromWhat());
 
 TEST(DesktopRunnerTest, DraggingASliderRaisesOneChangeForOneNewValue) {
     float value = -1;

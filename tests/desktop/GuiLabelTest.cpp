@@ -2,6 +2,7 @@
 
 #include "platform/Gui.h"
 #include "support/WindowShot.h"
+#include "support/CaseNames.h"
 
 namespace bd {
 namespace {
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"default white, sized by the box", glm::vec4(1.f), 0, {255, 255, 255}, 40},
         LabelCase{"coloured", {1, 0.8f, 0, 1}, 0, {255, 204, 0}, 40},
         LabelCase{"coloured and smaller", {0, 1, 1, 1}, 32, {0, 255, 255}, 20},
-        LabelCase{"larger than its box", {1, 0, 1, 1}, 120, {255, 0, 255}, 75}));
+        LabelCase{"larger than its box", {1, 0, 1, 1}, 120, {255, 0, 255}, 75}),
+    test::NameFromWhat());
 
 }  // namespace
 }  // namespace bd

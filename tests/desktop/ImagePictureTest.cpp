@@ -8,6 +8,7 @@
 #include "platform/desktop/ui/ImageTextures.h"
 #include "platform/render/TextureImage.h"
 #include "support/WindowShot.h"
+#include "support/CaseNames.h"
 
 namespace bd {
 namespace {
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{
             "rewritten and applied", Flat(kRed), kWhite, -1, Flat(kBlue), true, {B, B, B, B}},
         PictureCase{
-            "rewritten without apply", Flat(kRed), kWhite, -1, Flat(kBlue), false, {R, R, R, R}}));
+            "rewritten without apply", Flat(kRed), kWhite, -1, Flat(kBlue), false, {R, R, R, R}}),
+    test::NameFromWhat());
 
 // The texture cache on its own: one upload per version, one texture per picture.
 TEST(ImageTexturesTest, UploadsAPictureOnlyWhenItsVersionChanged) {

@@ -7,6 +7,7 @@
 #include "platform/SoundSource.h"
 #include "platform/desktop/audio/AudioDevice.h"
 #include "platform/desktop/audio/SceneAudio.h"
+#include "support/Require.h"
 
 namespace bd {
 namespace {
@@ -23,7 +24,7 @@ class SceneAudioTest : public ::testing::Test {
         engine.Frame(1.0 / 60.0);
         ASSERT_NE(source, nullptr);
     }
-    Scene& scene() { return *engine.activeScene(); }
+    Scene& scene() { return test::Require(engine.activeScene(), "no scene is active"); }
     // Mixes this much sound and returns its peak.
     float Mix(double seconds) {
         int frames = static_cast<int>(seconds * device.SampleRate());

@@ -16,6 +16,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/TrailRenderer.h"
 #include "scenes/GameScenes.h"
+#include "support/Require.h"
 
 namespace bd {
 namespace {
@@ -49,7 +50,7 @@ class SceneDrawTest : public ::testing::Test {
         engine.LoadScene("Test");
         engine.Frame(1.0 / 60.0);
         engine.Frame(1.0 / 60.0);
-        return *engine.activeScene();
+        return test::Require(engine.activeScene(), "no scene is active after loading it");
     }
 
     Image Shot() {

@@ -7,6 +7,7 @@
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/desktop/ui/WidgetInput.h"
 #include "platform/ui/UiBuild.h"
+#include "support/Require.h"
 
 namespace bd {
 namespace {
@@ -20,7 +21,7 @@ class WidgetInputTest : public ::testing::Test {
         engine.Frame(1.0 / 60.0);
         ASSERT_NE(engine.activeScene(), nullptr);
     }
-    Scene& scene() { return *engine.activeScene(); }
+    Scene& scene() { return test::Require(engine.activeScene(), "no scene is active"); }
     bool Click(glm::vec2 p) {
         bool taken = input.PointerDown(scene(), p);
         input.PointerUp(scene(), p);

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "scenes/GameScenes.h"
+#include "support/Require.h"
 #include "support/SceneFixture.h"
 
 namespace bd::test {
@@ -37,8 +38,7 @@ class GameRun {
     template <typename T>
     T& Get() {
         T* c = fx.scene().FindObjectOfType<T>(true);
-        EXPECT_NE(c, nullptr);
-        return *c;
+        return Require(c, "no component of the asked type in " + fx.scene().name());
     }
     bool Shown(const std::string& name) {
         GameObject* o = fx.scene().Find(name);

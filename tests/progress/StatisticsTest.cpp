@@ -77,10 +77,18 @@ TEST(Statistics, TheExperienceTextShowsTheValueKeptWithinTheBar) {
 TEST(Statistics, MissingWidgetsAreSkipped) {
     test::SceneFixture fx;
     fx.engine.store.WriteInt("LevelXP", 10);
+    fx.engine.store.WriteInt("TotalFailed", 4);
     Statistics* stats = nullptr;
-    fx.Load([&](Scene& s) { stats = s.CreateObject("Statistics")->AddComponent<Statistics>(); });
+    fx.Load([&](Scene& s) {
+        // Only one text and the bar are wired; the experience text is missing.
+        stats = s.CreateObject("Statistics")->AddComponent<Statistics>();
+        stats->TotalFailed = s.CreateObject("Text")->AddComponent<Text>();
+        stats->levelXP = s.CreateObject("Bar")->AddComponent<Slider>();
+        stats->levelXP->maxValue = 100;
+    });
     stats->LoadState();
-    SUCCEED();
+    EXPECT_EQ(stats->TotalFailed->text, "4");
+    EXPECT_EQ(stats->levelXP->value(), 10.f);
 }
 
 }  // namespace

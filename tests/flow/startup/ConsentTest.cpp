@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "flow/startup/AdsConsent.h"
@@ -15,7 +16,13 @@ namespace {
 template <typename T>
 class Consent : public ::testing::Test {};
 using ConsentTypes = ::testing::Types<Preloader, AdsConsent>;
-TYPED_TEST_SUITE(Consent, ConsentTypes);
+struct ConsentName {
+    template <typename T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, Preloader> ? "Preloader" : "AdsConsent";
+    }
+};
+TYPED_TEST_SUITE(Consent, ConsentTypes, ConsentName);
 
 TYPED_TEST(Consent, StoresTheLastAnswerAndHidesTheWindow) {
     struct Case {

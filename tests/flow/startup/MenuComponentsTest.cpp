@@ -136,12 +136,18 @@ TEST(MenuHub, CrossLinksOpenTheConfiguredStorePages) {
 TEST(MenuHub, MissingPanelsAreSkipped) {
     test::SceneFixture fx;
     MenuHub* hub = nullptr;
-    fx.Load([&](Scene& s) { hub = s.CreateObject("MenuHub")->AddComponent<MenuHub>(); });
+    GameObject* mode = nullptr;
+    fx.Load([&](Scene& s) {
+        hub = s.CreateObject("MenuHub")->AddComponent<MenuHub>();
+        mode = s.CreateObject("GameMode");
+        mode->SetActive(false);
+        hub->GameModeSelect = mode;  // the only panel wired
+    });
     for (auto op :
          {&MenuHub::OpenSettings, &MenuHub::CloseSettings, &MenuHub::Parking, &MenuHub::Drive,
           &MenuHub::Weather, &MenuHub::TimeDay, &MenuHub::CloseWeather, &MenuHub::CloseTimeDay})
         (hub->*op)();
-    SUCCEED();
+    EXPECT_TRUE(mode->activeSelf()) << "the panel that is there still opens";
 }
 
 TEST(NewController, OpensAndClosesTheModeChoiceAndOpensTheParkingList) {

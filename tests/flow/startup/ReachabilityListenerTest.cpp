@@ -47,7 +47,13 @@ struct ListenerScene {
 template <typename T>
 class ReachabilityListener : public ::testing::Test {};
 using ListenerTypes = ::testing::Types<ConnectionChecker, Demo>;
-TYPED_TEST_SUITE(ReachabilityListener, ListenerTypes);
+struct ListenerName {
+    template <typename T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, ConnectionChecker> ? "ConnectionChecker" : "Demo";
+    }
+};
+TYPED_TEST_SUITE(ReachabilityListener, ListenerTypes, ListenerName);
 
 constexpr bool ShowsWindow(const ConnectionChecker*) { return true; }
 constexpr bool ShowsWindow(const Demo*) { return false; }

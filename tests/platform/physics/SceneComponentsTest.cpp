@@ -17,6 +17,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerArea2D.h"
 #include "support/SceneFixture.h"
+#include "support/CaseNames.h"
 
 namespace bd {
 namespace {
@@ -221,10 +222,12 @@ TEST(ScenePhysics, AHitchHoldsATrailerAtItsAnchor) {
 }
 
 struct ClockCase {
+    const char* what;
     double step;
     int maxSteps;
     std::vector<double> frames;
     std::vector<int> steps;
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class FixedStepClockCases : public ::testing::TestWithParam<ClockCase> {};
@@ -241,11 +244,16 @@ TEST_P(FixedStepClockCases, StepsCarryTheRestAndDropWhatIsBeyondTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FixedStepClockCases,
-    ::testing::Values(ClockCase{1.0 / 60, 5, {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 1, 1}},
-                      ClockCase{
-                          1.0 / 60, 5, {1.0 / 120, 1.0 / 120, 1.0 / 120, 1.0 / 120}, {0, 1, 0, 1}},
-                      ClockCase{1.0 / 60, 5, {1.0 / 30, 0.025, 0.025}, {2, 1, 2}},
-                      ClockCase{1.0 / 60, 3, {1.0, 1.0 / 60}, {3, 1}}));
+    ::testing::Values(
+        ClockCase{"one step a frame", 1.0 / 60, 5, {1.0 / 60, 1.0 / 60, 1.0 / 60}, {1, 1, 1}},
+        ClockCase{"half steps carry over",
+                  1.0 / 60,
+                  5,
+                  {1.0 / 120, 1.0 / 120, 1.0 / 120, 1.0 / 120},
+                  {0, 1, 0, 1}},
+        ClockCase{"long frames take several", 1.0 / 60, 5, {1.0 / 30, 0.025, 0.025}, {2, 1, 2}},
+        ClockCase{"beyond the limit is dropped", 1.0 / 60, 3, {1.0, 1.0 / 60}, {3, 1}}),
+    test::NameFromWhat());
 
 }  // namespace
 }  // namespace bd

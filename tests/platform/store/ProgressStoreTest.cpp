@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -389,8 +390,31 @@ TEST(ProgressStore, UnwritableFolderKeepsWorkingInMemory) {
     EXPECT_TRUE(log.Contains(err.substr(0, err.size() - 1)));
 }
 
+// Root passes permission bits by its capabilities. While alive, this thread's file checks run
+// as an unprivileged user instead (Linux's filesystem identity), so that a folder's bits hold
+// for root too; for any other user it does nothing.
+class UnprivilegedFileChecks {
+  public:
+    static constexpr uid_t kNobody = 65534;
+    UnprivilegedFileChecks() {
+        if (geteuid() != 0) return;
+        setfsgid(kNobody);
+        setfsuid(kNobody);
+        active_ = true;
+    }
+    ~UnprivilegedFileChecks() {
+        if (!active_) return;
+        setfsuid(0);
+        setfsgid(0);
+    }
+    // False when the identity could not be changed.
+    bool Holds() const { return !active_ || static_cast<uid_t>(setfsuid(-1)) == kNobody; }
+
+  private:
+    bool active_ = false;
+};
+
 TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     TempDir dir;
     const fs::path sub = dir / "ro";
     fs::create_directory(sub);
@@ -399,12 +423,25 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
         ASSERT_TRUE(store.Open(sub / "progress.db"));
         store.WriteInt("Car0", 3);
     }
-    fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec);
+    // Readable and searchable by everyone, writable by no one.
+    fs::permissions(dir.Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(sub / "progress.db", fs::perms::owner_read | fs::perms::owner_write |
+                                             fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
     ProgressStore store;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.Open(sub / "progress.db"));
+    bool opened = true, heldAsUser = true;
+    {
+        UnprivilegedFileChecks asUser;
+        heldAsUser = asUser.Holds();
+        if (heldAsUser) opened = store.Open(sub / "progress.db");
+    }
     std::string err = testing::internal::GetCapturedStderr();
     fs::permissions(sub, fs::perms::owner_all);
+    ASSERT_TRUE(heldAsUser) << "cannot check files as an unprivileged user";
+    EXPECT_FALSE(opened);
     EXPECT_FALSE(store.Persistent());
     EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
     EXPECT_EQ(store.ReadInt("Car0"), 3);  // still read from the file

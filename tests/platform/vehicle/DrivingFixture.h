@@ -9,6 +9,7 @@
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleController.h"
 #include "platform/vehicle/VehicleLayer.h"
+#include "support/Require.h"
 #include "support/SceneFixture.h"
 
 namespace bd::test {
@@ -27,16 +28,18 @@ class DrivingFixture : public SceneFixture {
         });
     }
     PlayerVehicle& Spawn(int car = 0, glm::vec3 at = {0.f, 0.f, 0.f}, float yaw = 0.f) {
-        GameObject* o = SpawnPlayerVehicle(scene(), std::to_string(car) + "_Car", at,
-                                           EulerDegrees(0.f, yaw, 0.f));
+        const std::string name = std::to_string(car) + "_Car";
+        GameObject& o = Require(SpawnPlayerVehicle(scene(), name, at, EulerDegrees(0.f, yaw, 0.f)),
+                                "no car template " + name);
         Frames(30);
-        return *o->GetComponent<PlayerVehicle>();
+        return Require(o.GetComponent<PlayerVehicle>(), name + " has no PlayerVehicle");
     }
     // Holds the inputs for that many seconds of game time.
     void Drive(PlayerVehicle& p, float throttle, float steer, bool handBrake, float seconds) {
-        p.controller()->SetOverride(throttle, steer, handBrake);
+        VehicleController& c = Require(p.controller(), "the player car has no controller");
+        c.SetOverride(throttle, steer, handBrake);
         Frames(static_cast<int>(seconds / kDt + 0.5));
-        p.controller()->ClearOverride();
+        c.ClearOverride();
     }
 };
 

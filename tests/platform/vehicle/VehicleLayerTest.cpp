@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -60,7 +61,10 @@ TEST_P(EveryCar, StraightDrivingStaysBelowTheSkidThresholdAndTheHandBrakeAtSpeed
     EXPECT_GT(MaxRearSlip(f, p, 0.f, 0.6f, true, 1.5f), 0.14f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, EveryCar, ::testing::Range(0, 16));
+INSTANTIATE_TEST_SUITE_P(Templates, EveryCar, ::testing::Range(0, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "car" + std::to_string(info.param);
+                         });
 
 TEST(VehicleLayer, HardCorneringAtSpeedSlides) {
     DrivingFixture f;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "play/drift/DriftManager.h"
 #include "scenes/drift/DriftSite.h"
+#include "support/Require.h"
 #include "support/SceneFixture.h"
 
 namespace bd::test {
@@ -20,7 +21,9 @@ class DriftFixture : public SceneFixture {
     void Slide(int frames, float speed = 100.f) { Report(frames, true, speed); }
     // Frames in which every wheel grips.
     void Grip(int frames, float speed = 100.f) { Report(frames, false, speed); }
-    bool PanelShown() const { return m.driftScoreMenu->activeSelf(); }
+    bool PanelShown() const {
+        return Require(m.driftScoreMenu, "the drift manager has no score panel").activeSelf();
+    }
 
   private:
     void Report(int frames, bool sliding, float speed) {
@@ -38,9 +41,9 @@ class DriftFixture : public SceneFixture {
         if (storedTotal >= 0) engine.store.WriteInt("TotalScores", storedTotal);
         Scene& s = Load([mode](Scene& s) {
             AddFreeDriveDrift(s);
-            s.FindObjectOfType<DriftManager>(true)->driftMode = mode;
+            if (auto* m = s.FindObjectOfType<DriftManager>(true)) m->driftMode = mode;
         });
-        return *s.FindObjectOfType<DriftManager>();
+        return Require(s.FindObjectOfType<DriftManager>(), "the drift site has no DriftManager");
     }
 };
 

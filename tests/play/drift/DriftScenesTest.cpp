@@ -11,6 +11,7 @@
 #include "play/drift/DriftManager.h"
 #include "play/drift/SkidMarks.h"
 #include "scenes/GameScenes.h"
+#include "support/Require.h"
 
 namespace bd {
 namespace {
@@ -25,7 +26,7 @@ class DriftScenes : public ::testing::Test {
     Scene& Load(const std::string& name) {
         EXPECT_TRUE(engine.LoadScene(name));
         Frames(3);
-        return *engine.activeScene();
+        return test::Require(engine.activeScene(), "no scene is active after loading " + name);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.Frame(1.0 / 60.0);

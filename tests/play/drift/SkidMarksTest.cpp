@@ -16,6 +16,7 @@
 #include "play/drift/DriftManager.h"
 #include "play/drift/SkidMarks.h"
 #include "support/SceneFixture.h"
+#include "support/Require.h"
 
 namespace bd {
 namespace {
@@ -47,9 +48,10 @@ class DriftCars : public ::testing::Test, public test::SceneFixture {
         });
     }
     GameObject& Spawn(glm::vec3 at) {
-        GameObject* car = SpawnPlayerVehicle(scene(), "3_Car", at, glm::quat(1, 0, 0, 0));
+        GameObject& car = test::Require(
+            SpawnPlayerVehicle(scene(), "3_Car", at, glm::quat(1, 0, 0, 0)), "no car template 3_Car");
         Frames(30);
-        return *car;
+        return car;
     }
     // A hand-brake turn at 80 km/h, as a player starts a drift.
     void HandBrakeTurn(GameObject& car, int frames) {
