@@ -29,36 +29,40 @@ constexpr ScreenItem kHome[] = {
     UiButton("DriveButton", "Drive", At(A::BottomRight, -140, -50, 240, 72), "VehicleSelect.SelectCar").In("HomePanel").Tint(kGoColour).Font(34),
 };
 
-// Side windows share one place on the right, with their options above a back button.
-constexpr UiRect Side(float y) { return At(A::Right, -230, y, 300, 60); }
-constexpr UiRect kSideWindow = At(A::Right, -230, 0, 420, 520);
-constexpr UiRect kBack = Side(200);
+// The customise screen: its tabs down the left (a feature table adds them), each tab's panel in
+// one place on the right, the car on its stand in view between them.
+constexpr UiRect kTabPanel = At(A::TopLeft, 1030, 360, 480, 640);
+constexpr UiRect kRimsPanel = At(A::TopLeft, 1030, 295, 480, 510);  // the strip lies below it
+constexpr UiRect Side(float y) { return At(A::TopLeft, 1030, y, 300, 60); }
+constexpr UiRect Tab(int i) {
+    return At(A::TopLeft, 115, 180 + 62.f * static_cast<float>(i), 180, 54);
+}
 
 constexpr ScreenItem kCustomize[] = {
-    UiWindow("CustomizationPanel", "CUSTOMIZE", kSideWindow),
-    UiButton("CustomizationBack", "Back", kBack, "GarageManager.CustomizationPanelClose").In("CustomizationPanel"),
-    UiButton("TuningButton", "Paint", Side(-110), "GarageManager.MainTuningPanelOpen").In("CustomizationPanel"),
-    UiButton("RimsButton", "Rims", Side(-30), "GarageManager.RingsPanelOpen").In("CustomizationPanel"),
-    // Covers the options while the shown car is not owned.
-    UiPanel("CustomizeLocked", At(A::Right, -230, -70, 400, 190), kWindowColour).In("CustomizationPanel"),
-    UiText("CustomizeLockedText", "Buy this car to customize it", At(A::Right, -230, -70, 380, 60)).In("CustomizeLocked").Font(24),
+    UiPanel("CustomizationPanel", At(A::Center, 0, 0, 1280, 720), kClear).Hidden(),
+    UiImage("CustomizeColumn", At(A::TopLeft, 115, 330, 210, 480), kWindowColour).In("CustomizationPanel"),
+    UiText("CustomizationPanelTitle", "CUSTOMIZE", At(A::TopLeft, 115, 122, 190, 40)).In("CustomizationPanel").Font(28).Tint(kAccentColour),
+    UiButton("PaintTab", "Paint", Tab(0), "CustomizeTabs.Open 0 ; TuningController.ColorFullbodyOpen").In("CustomizationPanel"),
+    UiButton("RimsTab", "Rims", Tab(1), "CustomizeTabs.Open 1").In("CustomizationPanel"),
+    UiButton("MaterialsTab", "Materials", Tab(2), "CustomizeTabs.Open 2").In("CustomizationPanel"),
+    UiButton("PresetsTab", "Presets", Tab(3), "CustomizeTabs.Open 3").In("CustomizationPanel"),
+    UiButton("VinylsTab", "Vinyls", Tab(4), "CustomizeTabs.Open 4").In("CustomizationPanel"),
+    UiButton("CustomizationBack", "Back", At(A::TopLeft, 115, 530, 180, 54), "CustomizeTabs.Close ; GarageManager.CustomizationPanelClose").In("CustomizationPanel"),
+    // Covers the tabs while the shown car is not owned.
+    UiPanel("CustomizeLocked", At(A::TopLeft, 115, 325, 200, 360), kWindowColour).In("CustomizationPanel"),
+    UiText("CustomizeLockedText", "Buy this car to customize it", At(A::TopLeft, 115, 325, 180, 120)).In("CustomizeLocked").Font(24),
 
-    UiWindow("MainTuningPanel", "PAINT", kSideWindow),
-    UiButton("MainTuningClose", "Back", kBack, "GarageManager.MainTuningPanelClose").In("MainTuningPanel"),
-    UiButton("VinylButton", "Vinyls", Side(-110), "GarageManager.TuningVynilPanelOpen").In("MainTuningPanel"),
-    UiButton("FullBodyButton", "Full body", Side(-30), "GarageManager.TuningPaintFullbodyOpen").In("MainTuningPanel"),
+    // GarageManager's tuning hub; the tabs open its paint and vinyl panels directly.
+    UiWindow("MainTuningPanel", "PAINT", kTabPanel),
+    UiButton("VinylButton", "Vinyls", Side(200), "GarageManager.TuningVynilPanelOpen").In("MainTuningPanel"),
+    UiButton("FullBodyButton", "Full body", Side(280), "GarageManager.TuningPaintFullbodyOpen").In("MainTuningPanel"),
+    UiButton("MainTuningClose", "Back", Side(600), "GarageManager.MainTuningPanelClose").In("MainTuningPanel"),
 
-    UiWindow("TuningVynilPanel", "VINYLS", kSideWindow),
-    UiButton("TuningVynilClose", "Back", kBack, "GarageManager.TuningVynilPanelClose").In("TuningVynilPanel"),
-
-    UiWindow("TuningPaintFullbody", "FULL BODY", kSideWindow),
-    UiButton("TuningPaintFullbodyClose", "Back", kBack, "GarageManager.TuningPaintFullbodyClose").In("TuningPaintFullbody"),
-    UiButton("ColorFullbodyButton", "Colour", Side(-110), "TuningController.ColorFullbodyOpen").In("TuningPaintFullbody"),
-    UiWindow("ColorFullbody", "BODY COLOUR", At(A::Right, -230, 40, 380, 260)).In("TuningPaintFullbody"),
-    UiButton("ColorFullbodyClose", "Done", At(A::Right, -230, 130, 200, 56), "hide ColorFullbody").In("ColorFullbody"),
-
-    UiWindow("RingsPanel", "RIMS", kSideWindow),
-    UiButton("RingsPanelClose", "Back", kBack, "GarageManager.RingsPanelClose").In("RingsPanel"),
+    UiWindow("TuningVynilPanel", "VINYLS", kTabPanel),
+    UiWindow("TuningPaintFullbody", "PAINT", kTabPanel),
+    // The colour picker's panel, opened with its tab.
+    UiPanel("ColorFullbody", kTabPanel, kClear).In("TuningPaintFullbody").Hidden(),
+    UiWindow("RingsPanel", "RIMS", kRimsPanel),
 
     // Opens for every car; the lock notice lifts only for owned ones.
     UiButton("CustomizeButton", "Customize", At(A::BottomLeft, 110, -50, 190, 64), "GarageManager.CustomizationPanelOpen").In("HomePanel"),

@@ -30,6 +30,7 @@
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/garage/CustomizePanels.h"
 
 namespace bd {
 namespace {
@@ -209,6 +210,7 @@ void BuildGarageScene(Scene& s) {
     // The features' garage panels, one line each: Build<Feature>Panel(s, g). Widgets draw and
     // take the pointer in the order they are made, so these lie over the home screen and under
     // the money windows and the loading overlay.
+    BuildCustomizePanels(s, g);
     BuildWindows(s, g);
     // The garage is where a player waits long enough for the reachability answer.
     BuildNoConnectionWindow(s);

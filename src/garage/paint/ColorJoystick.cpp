@@ -42,9 +42,11 @@ void ColorJoystick::MoveTo(glm::vec2 local) {
         w.rect.x = palette.x - palette.w / 2 + local.x;
         w.rect.y = palette.y + palette.h / 2 - local.y;
     };
-    for (const auto& c : gameObject().components())
-        if (auto* w = dynamic_cast<Widget*>(c.get())) place(*w);
-    if (Center) place(*Center);
+    // The knob is its object's widgets and those of its children (rim, ring, colour).
+    std::vector<Widget*> knob;
+    gameObject().GetComponentsInChildren(knob, true);
+    for (Widget* w : knob) place(*w);
+    if (Center && std::find(knob.begin(), knob.end(), Center) == knob.end()) place(*Center);
 }
 
 void ColorJoystick::Describe(Describer& d) {

@@ -59,6 +59,10 @@ struct Builder {
             }
             case ScreenKind::Badge:
                 return MakeBadge(item, parent);
+            case ScreenKind::Slider:
+                return &ui::MakeSlider(s, name, r, 0.f, 1.f, parent)->gameObject();
+            case ScreenKind::Entry:
+                return &ui::MakeInputField(s, name, label, r, parent)->gameObject();
         }
         return nullptr;
     }

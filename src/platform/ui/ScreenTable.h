@@ -42,6 +42,8 @@ enum class ScreenKind {
     Text,    // a label
     Button,  // a button that runs its action when pressed
     Badge,   // a wallet badge: a bar with a caption and an amount text named name + "Amount"
+    Slider,  // a slider from 0 to 1; the builder of the screen sets another range if it needs one
+    Entry,   // a text entry; the label is its placeholder
 };
 
 struct ScreenItem {
@@ -95,6 +97,12 @@ constexpr ScreenItem UiButton(std::string_view name, std::string_view label, UiR
 }
 constexpr ScreenItem UiBadge(std::string_view name, std::string_view caption, UiRect r) {
     return {.kind = ScreenKind::Badge, .name = name, .label = caption, .rect = r};
+}
+constexpr ScreenItem UiSlider(std::string_view name, UiRect r) {
+    return {.kind = ScreenKind::Slider, .name = name, .rect = r};
+}
+constexpr ScreenItem UiEntry(std::string_view name, std::string_view placeholder, UiRect r) {
+    return {.kind = ScreenKind::Entry, .name = name, .label = placeholder, .rect = r};
 }
 
 // The colours and sizes a screen's kinds take when a row does not give its own.

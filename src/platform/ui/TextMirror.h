@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace bd {
+
+class Text;
+
+// Shows what another text shows, so one value (a wallet's amount) can be read on two screens.
+class TextMirror : public Component {
+    BD_COMPONENT(TextMirror)
+  public:
+    Text* source = nullptr;
+
+    void LateUpdate() override;
+};
+
+}  // namespace bd
