@@ -30,6 +30,8 @@ public:
     // Shown: active itself and every parent active.
     bool activeInHierarchy() const;
     bool destroyed() const { return destroyed_; }
+    // Expires when the object is freed, so a holder of a plain pointer can tell (ObjectRef).
+    std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -83,6 +85,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>(0);
 };
 
 }  // namespace bd

@@ -16,6 +16,7 @@
 #include "scenes/city/CityScene.h"
 #include "scenes/drift/DriftSite.h"
 #include "scenes/results/ResultSites.h"
+#include "scenes/driving/DrivingScreen.h"
 
 namespace bd {
 namespace {
@@ -63,6 +64,7 @@ void BuildDayCarScene(Scene& s) {
 
     // The city's wallet comes first: every site after it pays into that one.
     AddCityHud(s);
+    AddDrivingScreen(s);
     AddCityDrift(s);
     AddCityResults(s);
     AddSpeedCameras(s);

@@ -6,6 +6,7 @@
 #include "scenes/SceneVisuals.h"
 #include "scenes/drift/DriftSite.h"
 #include "scenes/results/ResultSites.h"
+#include "scenes/driving/DrivingScreen.h"
 
 namespace bd {
 
@@ -18,6 +19,7 @@ void BuildDaySceneScene(Scene& s) {
     PlaceAt(*spawn, FreeDriveStart());
     spawn->AddComponent<CarSpawner>();
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
+    AddDrivingScreen(s);
     AddFreeDriveDrift(s);
     AddFreeDriveMarks(s);
     BuildPauseMenu(s);

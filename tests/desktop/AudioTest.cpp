@@ -46,6 +46,7 @@ TEST(SoundLibrary, AllClipsAreGenerated) {
         }
     }
     EXPECT_TRUE(lib.Get("Engine")->loopable);
+    EXPECT_TRUE(lib.Get("Horn")->loopable);
     EXPECT_TRUE(lib.Get("Alarm")->loopable);
     EXPECT_TRUE(lib.Get("Ambient")->loopable);
     EXPECT_EQ(lib.Get("Nope"), nullptr);

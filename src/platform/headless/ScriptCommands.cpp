@@ -186,10 +186,19 @@ void Shown(Context& c, const Args& a, const std::string&) {
 
 // Widgets, used as a player would.
 
+// `press @Name` clicks: down, up, then the press actions, as a click in the window does.
+// `press down @Name` holds a button that acts while held, `press up @Name` lets go.
 void Press(Context& c, const Args& a, const std::string&) {
-    auto* b = RequireWidget<Button>(c.runner.RequireScene(), a[0], "button");
-    if (!b->gameObject().activeInHierarchy()) Fail("button '" + a[0] + "' is hidden");
-    if (!b->interactable) Fail("button '" + a[0] + "' is not interactable");
+    const bool down = a[0] == "down", up = a[0] == "up";
+    if ((down || up) && a.size() < 2) Fail("usage: press down|up @Name");
+    const std::string& name = down || up ? a[1] : a[0];
+    auto* b = RequireWidget<Button>(c.runner.RequireScene(), name, "button");
+    if (up) return b->PressUp();
+    if (!b->gameObject().activeInHierarchy()) Fail("button '" + name + "' is hidden");
+    if (!b->interactable) Fail("button '" + name + "' is not interactable");
+    b->PressDown();
+    if (down) return;
+    b->PressUp();
     b->Press();
 }
 
@@ -327,7 +336,7 @@ const Builtin kBuiltins[] = {
     {"text", "text TARGET[.FIELD]", 1, TextOf},
     {"shown", "shown TARGET[.FIELD]", 1, Shown},
     // Widgets
-    {"press", "press @Name | press TARGET.FIELD", 1, Press},
+    {"press", "press @Name | press TARGET.FIELD | press down @Name | press up @Name", 1, Press},
     {"type", "type TARGET.FIELD TEXT", 1, Type},
     {"slide", "slide TARGET.FIELD VALUE", 2, Slide},
     {"toggle", "toggle TARGET.FIELD on|off", 2, ToggleSwitch},

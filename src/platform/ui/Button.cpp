@@ -11,6 +11,22 @@ bool Button::Press() {
     return true;
 }
 
+bool Button::PressDown() {
+    if (!interactable || !gameObject().activeInHierarchy()) return false;
+    if (held_) return true;
+    held_ = true;
+    onDown.Invoke();
+    return true;
+}
+
+void Button::PressUp() {
+    if (!held_) return;
+    held_ = false;
+    onUp.Invoke();
+}
+
+void Button::OnDisable() { PressUp(); }
+
 void Button::Update() {
     if (!shortcut.empty() && interactable && engine().input.TakeKeyDown(shortcut)) Press();
 }
@@ -20,7 +36,10 @@ void Button::Describe(Describer& d) {
     d.Field("label", label);
     d.Field("interactable", interactable);
     d.Field("shortcut", shortcut);
+    d.Property("held", [this] { return Value(held_); });
     d.Op("Press", [this] { Press(); });
+    d.Op("PressDown", [this] { PressDown(); });
+    d.Op("PressUp", [this] { PressUp(); });
 }
 
 }  // namespace bd

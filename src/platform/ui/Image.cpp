@@ -16,6 +16,7 @@ void Image::Describe(Describer& d) {
     Widget::Describe(d);
     d.Field("sprite", sprite);
     d.Field("fillAmount", fillAmount);
+    d.Field("angle", angle);
     d.Field("r", color.r);
     d.Field("g", color.g);
     d.Field("b", color.b);

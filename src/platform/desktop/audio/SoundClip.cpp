@@ -99,12 +99,14 @@ std::shared_ptr<const SoundClip> Engine(int rate) {
 }
 
 std::shared_ptr<const SoundClip> Horn(int rate) {
-    auto c = NewClip("Horn", rate, 0.7, false);
-    const double sr = c->sampleRate, end = 0.7;
+    // Held for as long as the player holds the horn: one second of whole cycles of both tones
+    // loops without a seam.
+    auto c = NewClip("Horn", rate, 1.0, true);
+    const double sr = c->sampleRate;
     for (std::size_t i = 0; i < c->samples.size(); ++i) {
         double t = static_cast<double>(i) / sr;
-        double s = Harmonic(kTau * 415.0 * t, 8, 1.0) + Harmonic(kTau * 523.0 * t, 8, 1.0);
-        c->samples[i] = static_cast<float>(s * Env(t, 0.012, 0.0, end, 0.06));
+        c->samples[i] = static_cast<float>(Harmonic(kTau * 415.0 * t, 8, 1.0) +
+                                           Harmonic(kTau * 523.0 * t, 8, 1.0));
     }
     Normalize(*c, 0.7f);
     return c;

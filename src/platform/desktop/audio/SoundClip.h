@@ -14,7 +14,7 @@ struct SoundClip {
     std::string name;
     int sampleRate = 48000;
     std::vector<float> samples;
-    bool loopable = false;  // ends join without a click (engine, alarm, ambient)
+    bool loopable = false;  // ends join without a click (engine, horn, alarm, ambient)
 
     double Length() const {
         return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
@@ -24,7 +24,7 @@ struct SoundClip {
 // The procedural clips the game uses, generated at start-up (deterministic).
 namespace clips {
 std::shared_ptr<const SoundClip> Engine(int sampleRate);   // loopable harmonic idle tone
-std::shared_ptr<const SoundClip> Horn(int sampleRate);
+std::shared_ptr<const SoundClip> Horn(int sampleRate);     // loopable two-tone horn
 std::shared_ptr<const SoundClip> Click(int sampleRate);
 std::shared_ptr<const SoundClip> Buy(int sampleRate);
 std::shared_ptr<const SoundClip> Error(int sampleRate);

@@ -60,6 +60,7 @@ bool WidgetInput::PointerDown(Scene& scene, glm::vec2 canvas) {
     if (!hit || dynamic_cast<PointerArea*>(hit)) return false;
     captured_ = true;
     held_ = hit;
+    if (auto* b = dynamic_cast<Button*>(hit)) b->PressDown();
     if (auto* field = dynamic_cast<InputField*>(hit); field && field != focused_) {
         focused_ = field;
         SDL_StartTextInput();
@@ -79,6 +80,7 @@ bool WidgetInput::PointerUp(Scene& scene, glm::vec2 canvas) {
     captured_ = false;
     Widget* w = Live<Widget>(scene, held_);
     held_ = nullptr;
+    if (auto* b = dynamic_cast<Button*>(w)) b->PressUp();
     if (!w || !Resolve(w->rect).Contains(canvas.x, canvas.y)) return true;
     if (auto* b = dynamic_cast<Button*>(w)) {
         b->Press();

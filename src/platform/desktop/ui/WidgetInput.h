@@ -17,10 +17,11 @@ enum class EditKey { Backspace, Enter, Escape };
 // What the player does to the widgets with the pointer (the left mouse button or the first
 // finger) and the keyboard, in canvas units. A press on a widget that takes the pointer
 // belongs to the widgets until it is released: it never reaches the game's pointer state.
-// Buttons and toggles act on release over the widget they were pressed on; sliders follow the
-// drag; a drop-down opens its list on release and a press on a row chooses it; a text entry
-// takes the keyboard from a press on it until Enter, Escape or a press elsewhere. A press on a
-// pointer area is left to the game's pointer, which the area follows.
+// Buttons and toggles act on release over the widget they were pressed on, and a button also
+// hears the pointer go down and let go (Button::onDown, onUp); sliders follow the drag; a
+// drop-down opens its list on release and a press on a row chooses it; a text entry takes the
+// keyboard from a press on it until Enter, Escape or a press elsewhere. A press on a pointer
+// area is left to the game's pointer, which the area follows.
 class WidgetInput {
   public:
     // True when the widgets take this press.

@@ -171,6 +171,7 @@ class Painter {
     // A picture covers the widget's own rectangle (stretching it over the window margins would
     // distort it); a plain colour bleeds to the window's edge like a panel.
     void DrawImage(ImDrawList* l, const Image& i, const Box& b) const {
+        if (i.angle != 0.f && std::isfinite(i.angle)) return DrawTurned(l, i, b);
         float share = i.DrawnWidth();
         Box fill = i.texture || i.filled ? b : Bleed(Resolve(i.rect));
         if (i.filled) fill.max.x = b.min.x + b.w() * share;
@@ -182,6 +183,24 @@ class Painter {
         auto id = static_cast<std::uintptr_t>(f_.pictures->For(i.texture));
         l->AddImage(reinterpret_cast<ImTextureID>(id), fill.min, fill.max, ImVec2(0, 0),
                     ImVec2(share, 1), Col(i.color));
+    }
+
+    // A turned image is drawn whole (not filled), its rectangle turned about its centre.
+    void DrawTurned(ImDrawList* l, const Image& i, const Box& b) const {
+        float a = glm::radians(i.angle), c = std::cos(a), s = std::sin(a);
+        ImVec2 centre((b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f);
+        float hw = b.w() * 0.5f, hh = b.h() * 0.5f;
+        auto corner = [&](float x, float y) {
+            return ImVec2(centre.x + x * c - y * s, centre.y + x * s + y * c);
+        };
+        ImVec2 p[4] = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
+        if (!i.texture || !f_.pictures) {
+            l->AddQuadFilled(p[0], p[1], p[2], p[3], Col(i.color));
+            return;
+        }
+        auto id = static_cast<std::uintptr_t>(f_.pictures->For(i.texture));
+        l->AddImageQuad(reinterpret_cast<ImTextureID>(id), p[0], p[1], p[2], p[3], ImVec2(0, 0),
+                        ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), Col(i.color));
     }
 
     void Field(ImDrawList* l, const Box& b, bool hovered) const {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace bd {
+
+// A camera fixed to the shown car tagged "Player" (on its bonnet, say): `height` above the
+// car's origin and `forward` ahead of it, looking along the car and leaning with it. Without
+// a car it stays where it is.
+class MountedCamera : public Component {
+    BD_COMPONENT(MountedCamera)
+  public:
+    float height = 1.15f;  // metres
+    float forward = 0.6f;  // metres
+    float lookDown = 4.f;  // degrees below the car's heading
+
+    void LateUpdate() override;
+    void Describe(Describer& d) override;
+};
+
+}  // namespace bd
