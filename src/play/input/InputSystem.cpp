@@ -7,6 +7,7 @@
 #include "platform/carkit/SimpleVehicleController.h"
 #include "platform/carkit/SteeringWheel.h"
 #include "platform/store/ProgressStore.h"
+#include "progress/StoreKeys.h"
 
 namespace bd {
 namespace {
@@ -37,7 +38,7 @@ Routine InputSystem::StartUp() {
 void InputSystem::ApplyControlType() {
     sWheelControl = false;
     accelInput = false;
-    switch (store().ReadInt(kControlTypeKey)) {
+    switch (store().ReadInt(keys::kControlType)) {
         case 0:
             if (sWheel) sWheel->SetActive(true);
             if (arrowKeys) arrowKeys->SetActive(false);

@@ -16,8 +16,6 @@ class SteeringWheel;
 
 enum class InputType { Keyboard = 0, Mobile = 1 };
 
-// The stored control scheme: 0 (or none) the steering wheel, 1 the arrow buttons, 3 tilt.
-inline constexpr char kControlTypeKey[] = "ControlType";
 
 // The driving input of a level: throttle, steering, hand brake and reverse gear, which the
 // kit's vehicle controller drives the player's car with. In `Keyboard` mode the keys set them

@@ -17,6 +17,7 @@
 #include "play/cameras/DragCamera.h"
 #include "play/input/InputSystem.h"
 #include "play/input/SpeedReadout.h"
+#include "progress/StoreKeys.h"
 #include "scenes/SceneVisuals.h"
 
 namespace bd {
@@ -222,7 +223,7 @@ void AddControlSchemeChooser(Scene& s, GameObject& pausePanel) {
     };
     GameObject* row = s.CreateObject("ControlSchemeChooser", &pausePanel);
     auto* chooser = row->AddComponent<ControlSchemeChooser>();
-    chooser->key = kControlTypeKey;
+    chooser->key = std::string(keys::kControlType);
     // Right of the pause panel's Resume and Garage buttons, under its level list.
     ui::MakeText(s, "ControlSchemeTitle", "Steering", ui::At(Anchor::Center, 360, 240, 240, 16),
                  row, 16);

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "play/input/InputSystem.h"
+#include "progress/StoreKeys.h"
 #include "support/SceneFixture.h"
 
 namespace bd {
@@ -29,7 +30,7 @@ struct Level {
 
     explicit Level(std::optional<int> controlType = std::nullopt,
                    std::function<void(InputSystem&)> setUp = {}) {
-        if (controlType) f.engine.store.WriteInt(kControlTypeKey, *controlType);
+        if (controlType) f.engine.store.WriteInt(keys::kControlType, *controlType);
         f.Load([&](Scene& s) {
             GameObject* o = s.CreateObject("InputSystem");
             input = o->AddComponent<InputSystem>();
@@ -306,7 +307,7 @@ TEST(InputSystem, WhenTheLastUsedWinsTheOnScreenControlsAndTheKeysTakeTurns) {
 
 TEST(InputSystem, ChoosingAnotherSchemeShowsItsControlAndDropsTheOldSource) {
     Level l(0);
-    l.f.engine.store.WriteInt(kControlTypeKey, 1);
+    l.f.engine.store.WriteInt(keys::kControlType, 1);
     l.input->ApplyControlType();
     EXPECT_FALSE(l.input->sWheel->activeSelf());
     EXPECT_TRUE(l.input->arrowKeys->activeSelf());
