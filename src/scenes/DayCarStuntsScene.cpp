@@ -15,6 +15,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/driving/DrivingScreen.h"
 #include "scenes/results/ResultUi.h"
 
 namespace bd {
@@ -46,6 +47,7 @@ void BuildDayCarStuntsScene(Scene& s) {
     PlacePieces(s, s.CreateObject("StuntArea"), "Stunt_", StuntGround());
     AddSun(s);
     AddFollowingCamera(s);
+    AddDrivingScreen(s);
 
     ObjectiveHud hud = BuildObjectiveHud(s, false, "StuntClock", "Time", false);
     auto* timer = hud.clock->gameObject().AddComponent<Timer>();

@@ -14,7 +14,7 @@
 namespace bd {
 namespace {
 
-const char* const kDrivingScenes[] = {"Day_Car_Parking", "Day_Car", "Day_Scene"};
+const char* const kDrivingScenes[] = {"Day_Car_Parking", "Day_Car", "Day_Scene", "Day_Car_Stunts"};
 const char* const kControls[] = {"ThrottleButton",   "BrakeButton",      "HandBrakeButton",
                                  "ReverseButton",    "SteerLeftButton",  "SteerRightButton",
                                  "SteeringWheel",    "HornButton",       "CameraButton"};
