@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerArea.h"
 
