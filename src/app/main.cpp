@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/DataDir.h"
 #include "scenes/GameScenes.h"
@@ -17,7 +18,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Baydrive: a car game of garages, parking, stunts and a free-roam city."};
     bool headless = false, verbose = false, fullscreen = false, stats = false;
-    std::string script, dataDir, window = "1280x720", screenshot, scene;
+    std::string script, dataDir, window = "1280x720", screenshot, scene, clock;
     double dt = 1.0 / 60.0;
     long frames = 0;
     app.add_flag("--headless", headless, "Run without a window (scripts, tests, benchmarks)");
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--stats", stats, "Print median and worst frame time at quit");
     app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene");
+    app.add_option("--clock", clock, "Start the game clock at a local time: \"YYYY-MM-DD HH:MM:SS\"")
+        ->check([](const std::string& s) {
+            auto c = bd::ParseIsoDateTime(s);
+            return c && bd::FromLocal(*c) ? std::string() : std::string("expected YYYY-MM-DD HH:MM:SS");
+        });
     CLI11_PARSE(app, argc, argv);
 
     std::optional<std::filesystem::path> cliDir;
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
     bd::Engine engine(bd::ResolveDataDir(cliDir));
     engine.log.verbose = verbose;
     bd::RegisterGameScenes(engine);
+    if (!clock.empty()) engine.services().clock.Set(*bd::FromLocal(*bd::ParseIsoDateTime(clock)));
 
     if (!scene.empty() && engine.BuildIndexOf(scene) < 0) {
         std::cerr << "--scene: no scene is called '" << scene << "'\n";

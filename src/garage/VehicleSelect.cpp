@@ -79,6 +79,11 @@ void VehicleSelect::PrevCar() {
 
 void VehicleSelect::BuyCar() {
     if (!HasPrice(ID) || !tMoney) return;
+    // The car may have been won meanwhile (the spin wheel): never sell it twice.
+    if (IsOwned(ID)) {
+        ShowOwnership();
+        return;
+    }
     const std::int32_t price = Values[static_cast<std::size_t>(ID)];
     if (!tMoney->Pay(price, [this] { OwnCar(store(), ID); })) {
         ShowMissingMoney(price);

@@ -142,6 +142,7 @@ void Engine::Frame(double realDt) {
     ++time.frameCount;
     input.BeginFrame(realDt);
     services_->reachability.Poll();
+    services_->clock.Tick(realDt);
 
     if (Scene* s = active_.get()) {
         s->StepPhysics(time.deltaTime);

@@ -115,6 +115,7 @@ void Scene::RefreshLiveness(GameObject& root) {
         if (should && !c.live_) {
             c.live_ = true;
             c.OnEnable();
+            shown = root.activeInHierarchy();  // and so may OnEnable
         } else if (!should && c.live_) {
             c.live_ = false;
             StopAllRoutines(c);

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "platform/services/AnalyticsClient.h"
+#include "platform/services/GameClock.h"
 #include "platform/services/Links.h"
 #include "platform/services/ReachabilityChecker.h"
+#include "platform/services/RewardsService.h"
 #include "platform/store/GameConfig.h"
 
 namespace bd {
@@ -17,6 +19,8 @@ struct Services {
     AnalyticsClient analytics;
     ReachabilityChecker reachability;
     Links links;
+    GameClock clock;
+    RewardsService rewards;
 };
 
 }  // namespace bd

@@ -124,6 +124,11 @@ inline constexpr std::int32_t kInstaOpened = 2;
 inline constexpr std::string_view kTimer = "TIMER_KEY";
 // Running sum of the amounts of all claimed daily and timed rewards.
 inline constexpr std::string_view kMyReward = "MY_REWARD_KEY";
+// The rewards service's own data, under these prefixes: the daily sequence's last claim in
+// kDailyRewards + "LastDay" (a local day number) and + "Day" (the day of the run claimed then),
+// each timed prize's last claim in kTimedRewards + "Last" + its index (seconds, as text).
+inline constexpr std::string_view kDailyRewards = "DailyRewards";
+inline constexpr std::string_view kTimedRewards = "TimedRewards";
 
 // Consent and profile.
 inline constexpr std::string_view kGDPRConsent = "GDPRConsent";  // 0 = agreed, 1 = refused

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "content/CarTemplates.h"
+#include "platform/headless/ClockCommands.h"
 #include "platform/headless/VehicleCommands.h"
 #include "play/drift/DriftCarPart.h"
 #include "scenes/SceneBuilders.h"
@@ -10,7 +11,7 @@ namespace bd {
 
 std::vector<CarPart> GameCarParts() { return {AddDriftParts, AddCustomisationParts}; }
 
-std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands}; }
+std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands, AddClockCommands}; }
 
 void RegisterGameScenes(Engine& engine) {
     RegisterCarTemplates(engine, GameCarParts());

@@ -31,6 +31,7 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/garage/CustomizePanels.h"
+#include "scenes/garage/RewardPanels.h"
 
 namespace bd {
 namespace {
@@ -211,6 +212,9 @@ void BuildGarageScene(Scene& s) {
     // take the pointer in the order they are made, so these lie over the home screen and under
     // the money windows and the loading overlay.
     BuildCustomizePanels(s, g);
+    BuildQuestPanel(s, g);
+    BuildSpinPanel(s, g);
+    BuildDailyPanel(s, g);
     BuildWindows(s, g);
     // The garage is where a player waits long enough for the reachability answer.
     BuildNoConnectionWindow(s);
