@@ -146,6 +146,24 @@ struct FitCase {
     glm::vec2 offset;
 };
 
+// A button added to an earlier panel later on (a feature's button on the home screen) stays
+// with that panel: a panel made after it covers it and takes the click.
+TEST_F(WidgetInputTest, AWidgetAddedToAnEarlierPanelLiesUnderTheLaterPanels) {
+    std::vector<std::string> pressed;
+    Start([&](Scene& s) {
+        GameObject* home = &ui::MakePanel(s, "Home", kMiddle, {0, 0, 0, 0})->gameObject();
+        ui::MakePanel(s, "Later", kMiddle, {0.1f, 0.1f, 0.1f, 1.f});
+        ui::MakeButton(s, "HomeButton", "Home", kMiddle, home)->AddListener([&] {
+            pressed.push_back("home");
+        });
+    });
+    EXPECT_TRUE(Click(kInside));
+    EXPECT_TRUE(pressed.empty());
+    scene().Find("Later")->SetActive(false);
+    EXPECT_TRUE(Click(kInside));
+    EXPECT_EQ(pressed, std::vector<std::string>{"home"});
+}
+
 TEST(CanvasMapTest, TheCanvasKeepsItsShapeCentredInAnyWindow) {
     for (const FitCase& c :
          {FitCase{{1280, 720}, 1.f, {0, 0}}, FitCase{{1920, 1080}, 1.5f, {0, 0}},

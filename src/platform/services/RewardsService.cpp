@@ -13,22 +13,20 @@ constexpr std::int32_t kNever = std::numeric_limits<std::int32_t>::min();
 
 }  // namespace
 
-DailyRewards::Status DailyRewards::Check(ProgressStore& store, EpochSeconds now) const {
+DailyRewards::Status DailyRewards::Check(const ProgressStore& store, EpochSeconds now) const {
     Status s;
     const int count = static_cast<int>(prizes.size());
     if (count == 0) return s;
     const std::int64_t today = LocalDay(now);
-    std::int64_t last = store.ReadInt(keyPrefix + "LastDay", kNever);
+    const std::int64_t last = store.ReadInt(keyPrefix + "LastDay", kNever);
     int claimed = store.ReadInt(keyPrefix + "Day", 0);
     if (claimed < 1 || claimed > count) claimed = 0;  // a stored day outside the list: start over
-    if (last != kNever && last > today) {
-        last = today;
-        store.WriteInt(keyPrefix + "LastDay", static_cast<std::int32_t>(today));
-    }
-    if (last == today) {
+    // Claimed today, or on a day the clock has not reached again since it was set back: the
+    // next claim waits for the day after the last one.
+    if (last != kNever && last >= today) {
         s.claimedInRow = claimed;
         s.day = claimed % count + 1;
-        s.secondsLeft = std::max<EpochSeconds>(1, LocalDayStart(today + 1) - now);
+        s.secondsLeft = std::max<EpochSeconds>(1, LocalDayStart(last + 1) - now);
         return s;
     }
     // The run goes on only from yesterday's claim, and starts again after its last day.
@@ -57,20 +55,19 @@ std::string TimedRewards::LastKey(int index) const {
     return keyPrefix + "Last" + std::to_string(index);
 }
 
-EpochSeconds TimedRewards::SecondsLeft(ProgressStore& store, int index, EpochSeconds now) const {
+EpochSeconds TimedRewards::SecondsLeft(const ProgressStore& store, int index,
+                                       EpochSeconds now) const {
     if (index < 0 || index >= static_cast<int>(rewards.size())) return -1;
     const std::string text = store.ReadText(LastKey(index));
     EpochSeconds last = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), last);
     // Never claimed, or a stamp that does not read: nothing to wait for.
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return 0;
-    if (last > now) {
-        last = now;
-        store.WriteText(LastKey(index), std::to_string(now));
-    }
     const EpochSeconds wait = rewards[static_cast<std::size_t>(index)].waitSeconds;
-    // Compared this way round, a stamp from long ago cannot overflow the subtraction.
-    return last <= now - wait ? 0 : last + wait - now;
+    // Compared this way round, stamps far in the past or the future cannot overflow. A stamp
+    // after now (the clock was set back) waits until the wait has passed after it.
+    if (last <= now - wait) return 0;
+    return std::min(last - now, std::numeric_limits<EpochSeconds>::max() - wait) + wait;
 }
 
 bool TimedRewards::Claim(ProgressStore& store, int index, EpochSeconds now) {

@@ -34,9 +34,9 @@ class DailyRewards {
         int claimedInRow = 0;          // days of the current run already claimed
         EpochSeconds secondsLeft = 0;  // until `day` can be claimed; 0 when claimable
     };
-    // A last claim dated after today (the clock was set back) is moved to today, so the next
-    // claim waits for tomorrow: a clock set back never gives an extra claim.
-    Status Check(ProgressStore& store, EpochSeconds now) const;
+    // A last claim dated after today (the clock was set back) keeps the next claim waiting for
+    // the day after it: a clock set back never gives an extra claim.
+    Status Check(const ProgressStore& store, EpochSeconds now) const;
     // Claims today's prize when it is due and raises onClaimPrize; false when not due.
     bool Claim(ProgressStore& store, EpochSeconds now);
     // The prize of a day from 1; an empty prize (no unit, 0) for a day outside the list.
@@ -57,9 +57,9 @@ class TimedRewards {
     Event<int> onClaimPrize;  // raised once per claim with the prize's index, from 0
 
     // Seconds until prize `index` can be claimed, 0 when it can; -1 for an index outside the
-    // list. A last claim dated after now (the clock was set back) is moved to now, so the full
-    // wait starts again.
-    EpochSeconds SecondsLeft(ProgressStore& store, int index, EpochSeconds now) const;
+    // list. A last claim dated after now (the clock was set back) still waits its full time
+    // after that claim: a clock set back never gives an extra claim.
+    EpochSeconds SecondsLeft(const ProgressStore& store, int index, EpochSeconds now) const;
     bool Claim(ProgressStore& store, int index, EpochSeconds now);
     // The prize at an index; an empty prize for an index outside the list.
     RewardPrize GetPrize(int index) const;

@@ -1,5 +1,6 @@
 #include "platform/ui/WidgetHit.h"
 
+#include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -11,10 +12,23 @@
 
 namespace bd::ui {
 
+namespace {
+
+// An object's shown widgets, then its children's, depth first: a widget added to a panel later
+// still draws with that panel, under the panels made after it.
+void CollectShown(const GameObject& o, std::vector<Widget*>& out) {
+    if (!o.activeSelf()) return;
+    for (const auto& c : o.components())
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) out.push_back(w);
+    for (const GameObject* child : o.children()) CollectShown(*child, out);
+}
+
+}  // namespace
+
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
     std::vector<Widget*> out;
-    for (Component* c : scene.components())
-        if (auto* w = dynamic_cast<Widget*>(c); w && w->IsActiveAndEnabled()) out.push_back(w);
+    for (const auto& o : scene.objects())
+        if (!o->parent() && !o->destroyed()) CollectShown(*o, out);
     return out;
 }
 

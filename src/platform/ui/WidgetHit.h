@@ -11,7 +11,8 @@ class Scene;
 
 namespace bd::ui {
 
-// The widgets a frame shows, in scene order (later ones are drawn over earlier ones).
+// The widgets a frame shows, in draw order (later ones are drawn over earlier ones): the objects
+// without a parent in scene order, each followed by its children, depth first.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
 
 // Widgets that take a press: buttons, sliders, toggles, drop-downs, text entries and pointer

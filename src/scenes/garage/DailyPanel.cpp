@@ -44,6 +44,9 @@ void BuildDailyPanel(Scene& s, const GarageParts& g) {
     timedHandler->MoneyCounter = g.money;
     timedHandler->T_Cups = g.cups;
 
+    // The button first, so the panel covers it when open.
+    const BuiltScreen button = BuildScreen(s, DailyButtonScreen(), kMenuLook);
+    handlers->AddComponent<RewardsBadge>()->badge = button.Object("DailyNotification");
     const BuiltScreen frame = BuildScreen(s, DailyScreen(), kMenuLook);
     GameObject* panel = frame.Object("DailyRewardPanel");
     ScreenRows rows;
@@ -71,8 +74,6 @@ void BuildDailyPanel(Scene& s, const GarageParts& g) {
     }
 
     s.CreateObject("DailyReward")->AddComponent<DailyReward>()->DailyRewarded = panel;
-    const BuiltScreen button = BuildScreen(s, DailyButtonScreen(), kMenuLook);
-    handlers->AddComponent<RewardsBadge>()->badge = button.Object("DailyNotification");
 }
 
 }  // namespace bd

@@ -14,6 +14,9 @@ void BuildQuestPanel(Scene& s, const GarageParts& g) {
     quests->moneyCounter = g.money;
     quests->cups = g.cups;
 
+    // The button first, so the panel covers it when open.
+    quests->QuestNotification =
+        BuildScreen(s, QuestsButtonScreen(), kMenuLook).Object("QuestNotification");
     BuildScreen(s, QuestScreen(), kMenuLook);
     ScreenRows rows;
     for (std::size_t i = 0; i < kQuestCount; ++i) {
@@ -33,8 +36,6 @@ void BuildQuestPanel(Scene& s, const GarageParts& g) {
         w.progress = built.Get<Text>("T" + stem + "G");
         w.claim = built.Object("ClaimT" + stem + "G");
     }
-    quests->QuestNotification =
-        BuildScreen(s, QuestsButtonScreen(), kMenuLook).Object("QuestNotification");
 }
 
 }  // namespace bd

@@ -103,6 +103,7 @@ void BuildStrip(Scene& s, SpinManager& spin, GameObject* panel) {
 }  // namespace
 
 void BuildSpinPanel(Scene& s, const GarageParts& g) {
+    BuildScreen(s, SpinButtonScreen(), kMenuLook);  // first, so the panel covers it when open
     const BuiltScreen head = BuildScreen(s, SpinScreenHead(), kMenuLook);
     GameObject* panel = head.Object("SpinPanel");
     auto* spin = panel->AddComponent<SpinManager>();
@@ -129,7 +130,6 @@ void BuildSpinPanel(Scene& s, const GarageParts& g) {
     spin->notEnoughText = foot.Get<Text>("SpinNoCoinsAmount");
 
     spin->freeSpinWindow = BuildScreen(s, FreeSpinScreen(), kMenuLook).Object("FreeSpinWindow");
-    BuildScreen(s, SpinButtonScreen(), kMenuLook);
 }
 
 }  // namespace bd
