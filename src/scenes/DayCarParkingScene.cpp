@@ -49,14 +49,14 @@ void BuildDayCarParkingScene(Scene& s) {
     AddDrivingScreen(s);
 
     // The offer comes before the pause menu so that the menu, once shown, lies over it.
-    GameObject* offer = &ui::MakePanel(s, "Offer2000", ui::At(Anchor::Bottom, 0, -300, 520, 120),
+    GameObject* offer = &ui::MakePanel(s, "Offer2000", ui::At(Anchor::Center, 0, -170, 480, 80),
                                        {0.10f, 0.25f, 0.12f, 0.95f})
                              ->gameObject();
     ui::MakeText(s, "Offer2000Text", "Finish levels to earn 2,000 $",
-                 ui::At(Anchor::Bottom, -40, -300, 420, 40), offer);
+                 ui::At(Anchor::Center, -30, -170, 400, 40), offer);
     auto* screen = s.CreateObject("LoadingScreen")->AddComponent<LoadingScreenCounters>();
     screen->Offer2000 = offer;
-    ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Bottom, 220, -300, 56, 56), offer)
+    ui::MakeButton(s, "Offer2000Close", "X", ui::At(Anchor::Center, 205, -170, 56, 56), offer)
         ->AddListener([screen] { screen->CloseOffer2000(); });
 
     AddParkingResults(s);

@@ -88,7 +88,7 @@ void BuildDayCarStuntsScene(Scene& s) {
 
     PauseMenu* menu = BuildPauseMenu(s);
     StuntLevelSelect* list =
-        BuildStuntList(s, &menu->gameObject(), "Pause", kStuntLevelCount, false, false);
+        BuildStuntList(s, &menu->gameObject(), "Pause", kStuntLevelCount, false);
     list->loading = BuildLoadingOverlay(s);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/LevelListUi.h"
 
+#include "content/StarPicture.h"
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelSelect.h"
 #include "flow/levels/ParkourEasyLevelSelect.h"
@@ -27,6 +28,7 @@ List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int lev
     auto* list = root->AddComponent<List>();
     list->inGarage = inGarage;
 
+    const auto starPicture = StarPicture();
     for (int i = 0; i < levels; ++i) {
         std::string n = std::to_string(i);
         float x = -340.f + 170.f * static_cast<float>(i % kColumns);
@@ -39,11 +41,11 @@ List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int lev
                                              ui::At(Anchor::Center, x, y, 150, 84), kLockColor, b)
                                    ->gameObject());
         for (int k = 0; k < 3; ++k) {
-            GameObject* star =
-                &ui::MakeImage(s, prefix + "Star" + n + "_" + std::to_string(k + 1),
-                               ui::At(Anchor::Center, x - 30.f + 30.f * k, y + 28, 22, 22),
-                               kStarColor, b)
-                     ->gameObject();
+            Image* sign = ui::MakeImage(s, prefix + "Star" + n + "_" + std::to_string(k + 1),
+                                        ui::At(Anchor::Center, x - 30.f + 30.f * k, y + 28, 24, 24),
+                                        kStarColor, b);
+            sign->texture = starPicture;
+            GameObject* star = &sign->gameObject();
             star->SetActive(false);
             (k == 0   ? list->star1Level
              : k == 1 ? list->star2Level
@@ -102,15 +104,9 @@ ParkourEasyLevelSelect* BuildParkourList(Scene& scene, GameObject* parent,
 }
 
 StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::string& prefix,
-                                 int levels, bool inGarage, bool closable) {
+                                 int levels, bool inGarage) {
     auto* list = BuildList<StuntLevelSelect>(scene, parent, prefix, levels, inGarage, false);
     PlayButton(scene, prefix, list->selectDialog)->AddListener([list] { list->SelectLevelNow(); });
-    if (closable) {
-        GameObject* panel = &list->gameObject();
-        ui::MakeButton(scene, prefix + "Close", "X", ui::At(Anchor::Center, 420, -240, 56, 56),
-                       panel)
-            ->AddListener([panel] { panel->SetActive(false); });
-    }
     return list;
 }
 

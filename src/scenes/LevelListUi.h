@@ -23,10 +23,9 @@ LevelSelect* BuildParkingList(Scene& scene, GameObject* parent, const std::strin
                               int levels, bool inGarage, ParkingStart start);
 ParkourEasyLevelSelect* BuildParkourList(Scene& scene, GameObject* parent,
                                          const std::string& prefix, int levels, bool inGarage);
-// The stunt level list, laid out like the parking list, with a close button prefix + "Close"
-// when `closable`.
+// The stunt level list, laid out like the parking list.
 StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::string& prefix,
-                                 int levels, bool inGarage, bool closable);
+                                 int levels, bool inGarage);
 
 // A level scene's pause button "PauseButton" and its hidden pause panel "PausePanel" with the
 // buttons "ResumeButton" and "HomeButton". Lists built under the panel resume through it.

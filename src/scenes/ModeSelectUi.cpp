@@ -99,9 +99,17 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
     ui::MakeButton(scene, "ModePanelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60), panel)
         ->AddListener([panel] { panel->SetActive(false); });
 
-    // The stunt mode's play opens its level list over the panel.
+    // The stunt mode's play opens its level list in a window over the panel.
     GameObject* stunts =
-        &BuildStuntList(scene, panel, "Stunts", kStuntLevelCount, true, true)->gameObject();
+        &ui::MakePanel(scene, "StuntsLevelWindow", ui::At(Anchor::Center, 0, 0, 1120, 600),
+                       {0.05f, 0.07f, 0.12f, 1.f}, panel)
+             ->gameObject();
+    ui::MakeText(scene, "StuntsLevelTitle", "Stunt levels",
+                 ui::At(Anchor::Center, -430, -255, 220, 44), stunts, 32);
+    BuildStuntList(scene, stunts, "Stunts", kStuntLevelCount, true);
+    ui::MakeButton(scene, "StuntsLevelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60),
+                   stunts)
+        ->AddListener([stunts] { stunts->SetActive(false); });
     stunts->SetActive(false);
     scene.Find("ModeStuntsEntry")->GetComponent<ModePlayEntry>()->levelList = stunts;
     return c;

@@ -14,7 +14,9 @@ class T_Cups;
 // with three entries:
 // - parking: "ModeParkingPlay" loads the parking list ("Levels") unless `play` says otherwise;
 // - stunts: lock sign "StuntsModeLock" holding "UnlockStuntsCups" and "UnlockStuntsMoney";
-//   once unlocked, "ModeStuntsPlay" opens the stunt level list "StuntsList" over the panel;
+//   once unlocked, "ModeStuntsPlay" opens the window "StuntsLevelWindow" over the panel, with
+//   the stunt level list "StuntsList" (see BuildStuntList) and its close button
+//   "StuntsLevelClose";
 // - city: lock sign "CityModeLock" holding "UnlockCityCups" and "UnlockCityMoney"; once
 //   unlocked, "ModeCityPlay" loads "Day_Car".
 // The not-enough panels "ModeNoCups" and "ModeEarnWindow" start hidden and close with

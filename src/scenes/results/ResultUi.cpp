@@ -1,5 +1,6 @@
 #include "scenes/results/ResultUi.h"
 
+#include "content/StarPicture.h"
 #include "platform/carkit/ResultControls.h"
 #include "platform/ui/UiBuild.h"
 
@@ -39,18 +40,22 @@ ResultPanel BuildResultPanel(Scene& s, const std::string& name, const std::strin
     r.panel =
         &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, 440, 420), kPanelColor)->gameObject();
     ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -170, 400, 44), r.panel, 36);
-    if (withStars)
-        for (int k = 0; k < 3; ++k)
-            r.stars.push_back(&ui::MakeImage(s, name + "Star" + std::to_string(k + 1),
-                                             ui::At(Anchor::Center, -70.f + 70.f * k, -110, 56, 56),
-                                             kStarColor, r.panel)
-                                   ->gameObject());
+    if (withStars) {
+        auto picture = StarPicture();
+        for (int k = 0; k < 3; ++k) {
+            Image* star = ui::MakeImage(s, name + "Star" + std::to_string(k + 1),
+                                        ui::At(Anchor::Center, -70.f + 70.f * k, -120, 56, 56),
+                                        kStarColor, r.panel);
+            star->texture = picture;
+            r.stars.push_back(&star->gameObject());
+        }
+    }
     for (int i = 0; i < lines; ++i)
         r.lines.push_back(ui::MakeText(s, name + "Line" + std::to_string(i + 1), "",
-                                       ui::At(Anchor::Center, 0, -50.f + 40.f * i, 400, 34),
-                                       r.panel, 26));
+                                       ui::At(Anchor::Center, 0, -70.f + 32.f * i, 400, 30),
+                                       r.panel, 25));
     Text* loading =
-        ui::MakeText(s, name + "Loading", "", ui::At(Anchor::Center, 0, 90, 400, 34), r.panel, 26);
+        ui::MakeText(s, name + "Loading", "", ui::At(Anchor::Center, 0, 28, 400, 30), r.panel, 25);
 
     r.buttons = s.CreateObject(name + "Buttons", r.panel);
     auto* controls = r.buttons->AddComponent<ResultControls>();
@@ -59,17 +64,20 @@ ResultPanel BuildResultPanel(Scene& s, const std::string& name, const std::strin
     controls->levelCount = target.levelCount;
     controls->exitScene = target.exitScene;
     controls->loadingText = loading;
+    // The next level on a row of its own, so the row below stays whole when there is none.
     struct Control {
         const char* role;
         const char* label;
-        float x;
+        UiRect rect;
         void (ResultControls::*press)();
     };
-    for (Control c : {Control{"Next", "Next", -145, &ResultControls::Continue},
-                      Control{"Retry", "Retry", 0, &ResultControls::Retry},
-                      Control{"Garage", "Garage", 145, &ResultControls::Exit}}) {
-        Button* b = ui::MakeButton(s, name + c.role, c.label,
-                                   ui::At(Anchor::Center, c.x, 150, 130, 60), r.buttons);
+    for (Control c : {Control{"Next", "Next level", ui::At(Anchor::Center, 0, 78, 290, 56),
+                              &ResultControls::Continue},
+                      Control{"Retry", "Retry", ui::At(Anchor::Center, -75, 152, 140, 56),
+                              &ResultControls::Retry},
+                      Control{"Garage", "Garage", ui::At(Anchor::Center, 75, 152, 140, 56),
+                              &ResultControls::Exit}}) {
+        Button* b = ui::MakeButton(s, name + c.role, c.label, c.rect, r.buttons);
         b->AddListener([controls, press = c.press] { (controls->*press)(); });
         if (c.press == &ResultControls::Continue) controls->continueButton = &b->gameObject();
     }
