@@ -15,8 +15,8 @@ namespace bd {
 
 void EndRewardObject::AssignValues(glm::vec4 colour, const Sprite& image, float value) {
     if (bgSpriteRend) bgSpriteRend->color = colour;
-    SetSprite(iconSpriteRend, image);
-    SetSprite(iconSpriteRend1, image);
+    if (iconSpriteRend) iconSpriteRend->ShowSprite(image);
+    if (iconSpriteRend1) iconSpriteRend1->ShowSprite(image);
     const std::string text = FormatShortest(value);
     if (quantText) quantText->text = text;
     if (quantText1) quantText1->text = text;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
-#include "rewards/spin/Sprite.h"
 
 namespace bd {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "rewards/spin/Sprite.h"
+#include "platform/ui/Image.h"
 
 namespace bd {
 

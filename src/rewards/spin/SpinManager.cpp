@@ -147,10 +147,12 @@ void SpinManager::PlayHitClip() {
 
 void SpinManager::HitStart(Image* sp) {
     PlayHitClip();
-    SetSprite(sp, pointSprite[1]);
+    if (sp) sp->ShowSprite(pointSprite[1]);
 }
 
-void SpinManager::HitEnd(Image* sp) { SetSprite(sp, pointSprite[0]); }
+void SpinManager::HitEnd(Image* sp) {
+    if (sp) sp->ShowSprite(pointSprite[0]);
+}
 
 void SpinManager::RewardPlayer() {
     Show(particleAnim, true);

@@ -20,7 +20,7 @@ void SpinPart::SetValues(const RewardItem& item, float position) {
     if (endRewardObj) endRewardObj->SetActive(false);
     if (spRend) spRend->color = item.itemBgColor;
     const Sprite icon = item.rewardSp(scene());
-    SetSprite(iconSpRend, icon);
+    if (iconSpRend) iconSpRend->ShowSprite(icon);
     SetType_Count(item);
     SetPosition(position);
     if (endRewardObj)

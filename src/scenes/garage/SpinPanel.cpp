@@ -112,7 +112,7 @@ void BuildSpinPanel(Scene& s, const GarageParts& g) {
     spin->ticketsText = head.Get<Text>("SpinTickets");
     spin->timerText = head.Get<Text>("SpinTimer");
     spin->pointer = BuildPointer(*head.Object("SpinPointer"));
-    SetSprite(spin->pointer->image, spin->pointSprite[0]);
+    if (spin->pointer->image) spin->pointer->image->ShowSprite(spin->pointSprite[0]);
     BuildStrip(s, *spin, panel);
 
     const BuiltScreen foot = BuildScreen(s, SpinScreenFoot(), kMenuLook);
