@@ -1,5 +1,5 @@
 // One headless frame of the city ("Day_Car"): logic and physics of every component, with the
-// traffic bought, the player's car driving and the trailer hooked to it. Operations are called
+// traffic bought, the player's car driving and the trailer hooked to it. Components are reached
 // by their documented names, so the same file measures a city that has no traffic or trailer.
 // Goal: at most 0.5 ms a frame.
 
@@ -30,6 +30,16 @@ bool CallByName(Scene& s, const std::string& type, const std::string& operation)
     return false;
 }
 
+// A documented field of the scene's first component of that type, as true or false.
+bool Read(Scene& s, const std::string& type, const std::string& field) {
+    for (Component* c : s.ComponentsNamed(type)) {
+        Describer d;
+        c->Describe(d);
+        if (const FieldAccess* f = d.FindField(field)) return f->get() == Value(true);
+    }
+    return false;
+}
+
 struct City {
     Engine engine;
     int traffic = 0;
@@ -44,9 +54,14 @@ struct City {
         Scene& s = *engine.activeScene();
         if (withTraffic && CallByName(s, "GameManagerCity", "ActivateTraffic"))
             traffic = static_cast<int>(s.ComponentsNamed("TrafficCar").size());
-        towing = withTraffic && CallByName(s, "TrailerCourse", "HookUp");
-        // The player drives slow circles on the grid's southern road.
-        if (PlayerVehicle* p = ActivePlayerVehicle(s))
+        PlayerVehicle* p = ActivePlayerVehicle(s);
+        // Backed into the trailer's bay, the car hooks the trailer; then it drives circles.
+        if (GameObject* bay = s.Find("TrailerBay"); bay && p && withTraffic) {
+            p->Place(bay->WorldPosition(), bay->WorldRotation());
+            for (int i = 0; i < 10; ++i) engine.Frame(kDt);
+            towing = Read(s, "TrailerHitch", "hooked");
+        }
+        if (p)
             if (VehicleController* c = p->controller()) c->SetOverride(0.35f, 0.25f, false);
         for (int i = 0; i < 240; ++i) engine.Frame(kDt);
     }

@@ -83,6 +83,6 @@ std::span<const StreetLink> StreetLinks() { return kLinks; }
 
 TrailerCourse TrailerCoursePlaces() { return {{14, -300, 0}, {14, -292.6f, 0}, kTrailerGates}; }
 
-LapCourse LapCoursePlaces() { return {kLapGates, {-95, -3, 90}, 2, 140}; }
+LapCourse LapCoursePlaces() { return {kLapGates, 2, 140}; }
 
 }  // namespace bd

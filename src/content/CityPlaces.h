@@ -49,11 +49,10 @@ struct TrailerCourse {
 };
 TrailerCourse TrailerCoursePlaces();
 
-// The lap course around the northern blocks: its gates in course order, where a race starts
-// (just before gate 0), the laps it announces and the seconds it allots.
+// The lap course around the northern blocks: its gates in course order (gate 0 starts and
+// finishes), the laps it announces and the seconds it allots.
 struct LapCourse {
     std::span<const Pose> gates;
-    Pose start;
     int laps;
     float seconds;
 };

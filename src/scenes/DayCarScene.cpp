@@ -69,6 +69,8 @@ void BuildDayCarScene(Scene& s) {
     AddCityResults(s);
     AddSpeedCameras(s);
     AddCityCash(s);
+    AddTrailerCourse(s);
+    AddLapRace(s);
 
     PauseMenu* menu = BuildPauseMenu(s);
     LevelSelect* list = BuildParkingList(s, &menu->gameObject(), "Pause", kCityParkingLevelCount,

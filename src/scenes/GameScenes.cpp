@@ -3,13 +3,16 @@
 #include "content/CarTemplates.h"
 #include "platform/headless/ClockCommands.h"
 #include "platform/headless/VehicleCommands.h"
+#include "play/city/TowConnector.h"
 #include "play/drift/DriftCarPart.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/garage/CustomCarParts.h"
 
 namespace bd {
 
-std::vector<CarPart> GameCarParts() { return {AddDriftParts, AddCustomisationParts}; }
+std::vector<CarPart> GameCarParts() {
+    return {AddDriftParts, AddCustomisationParts, AddTowConnector};
+}
 
 std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands, AddClockCommands}; }
 

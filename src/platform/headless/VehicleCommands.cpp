@@ -27,12 +27,15 @@ namespace {
 
 using Args = ScriptRunner::Args;
 
-constexpr int kContactFrames = 120;   // frames to wait for a contact before giving up
-constexpr float kHitSpeedKmh = 10.f;  // how fast `hit` drives the car into its target
-constexpr float kApproachGap = 0.5f;  // m between car and target when `hit` starts
-constexpr float kLeaveMargin = 1.5f;  // m between car and target after `leave`
-constexpr float kLiftClear = 20.f;    // m above a trigger where `enter` takes a car out of it
-constexpr int kExitFrames = 3;        // frames a lifted car takes to leave a trigger
+constexpr int kContactFrames = 120;      // frames to wait for a contact before giving up
+constexpr float kHitSpeedKmh = 10.f;     // how fast `hit` drives the car into its target
+constexpr float kApproachGap = 0.5f;     // m between car and target when `hit` starts
+constexpr float kLeaveMargin = 1.5f;     // m between car and target after `leave`
+constexpr float kLiftClear = 20.f;       // m above a trigger where `enter` takes a car out of it
+constexpr int kExitFrames = 3;           // frames a lifted car takes to leave a trigger
+constexpr double kDriveToKmh = 30;       // `drive to` without a speed
+constexpr double kDriveToSeconds = 120;  // of game time `drive to` tries for
+constexpr float kArrivedMetres = 3.f;    // how near `drive to` brings the car to a plain target
 
 using script::Fail;
 
@@ -137,7 +140,63 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
     }
 }
 
+// `drive to TARGET [KMH]`: steers the player car towards the target's position at about KMH
+// (30 unless given) until it enters the target's trigger, or comes within a few metres of a
+// target without one.
+void DriveToCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
+    if (a.size() > 3) Fail("usage: drive to TARGET [KMH]");
+    Scene& scene = runner.RequireScene();
+    ScriptPlace place = ResolvePlace(scene, a[1]);
+    GameObject* target = place.object      ? place.object
+                         : place.component ? &place.component->gameObject()
+                                           : nullptr;
+    if (!target) Fail("'" + a[1] + "' is no object");
+    const double kmh = a.size() == 3 ? script::ParseNumber(a[2], "speed") : kDriveToKmh;
+    if (kmh < 1 || kmh > 300) Fail("KMH runs from 1 to 300");
+    if (engine.time.timeScale <= 0) Fail("game time is stopped (time scale 0)");
+    PlayerVehicle& p = RequirePlayer(runner);
+    VehicleController* controller = p.controller();
+    if (!controller) Fail("the player car has no VehicleController");
+    auto* trigger = target->GetComponent<Collider>();
+    if (trigger && !trigger->isTrigger) trigger = nullptr;
+    bool arrived = false;
+    GameObject* car = &p.gameObject();
+    const int id =
+        scene.physics().AddContactListener([&](ContactKind k, GameObject& x, GameObject& y) {
+            if (k == ContactKind::TriggerEnter &&
+                ((&x == car && &y == target) || (&x == target && &y == car)))
+                arrived = true;
+        });
+    const long limit = runner.FrameLimitFor(kDriveToSeconds, "drive to");
+    for (long i = 0; i <= limit && !arrived && !engine.quitRequested(); ++i) {
+        if (ActivePlayerVehicle(runner.RequireScene()) != &p) break;
+        const glm::vec3 at = p.position(), goal = target->WorldPosition();
+        glm::vec2 to(goal.x - at.x, goal.z - at.z);
+        if (!trigger && glm::length(to) < kArrivedMetres) {
+            arrived = true;
+            break;
+        }
+        to = glm::length(to) > 1e-3f ? glm::normalize(to) : glm::vec2(0.f, 1.f);
+        const glm::vec3 f = p.rotation() * glm::vec3(0.f, 0.f, 1.f);
+        const glm::vec2 facing = glm::normalize(glm::vec2(f.x, f.z));
+        const float error = std::atan2(to.x * facing.y - to.y * facing.x, glm::dot(facing, to));
+        const float want = static_cast<float>(kmh) * std::max(0.3f, std::cos(error));
+        controller->SetOverride(std::clamp((want - p.speedKmh()) * 0.08f, -1.f, 1.f),
+                                std::clamp(error * 2.5f, -1.f, 1.f), false);
+        runner.RunFrames(1);
+    }
+    if (engine.activeScene() == &scene) scene.physics().RemoveContactListener(id);
+    if (PlayerVehicle* live = ActivePlayerVehicle(runner.RequireScene()))
+        if (VehicleController* c = live->controller()) c->ClearOverride();
+    if (!arrived) Fail("the player car did not reach '" + a[1] + "'");
+}
+
 void DriveCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
+    if (a[0] == "to") {
+        DriveToCommand(runner, engine, a);
+        return;
+    }
+    if (a.size() < 3) Fail("usage: drive THROTTLE STEER SECONDS ; drive to TARGET [KMH]");
     const double throttle = script::ParseNumber(a[0], "throttle"),
                  steer = script::ParseNumber(a[1], "steer");
     const double seconds = script::ParseNumber(a[2], "seconds");
@@ -279,7 +338,7 @@ void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
         "player preset",
         1, [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
     runner.AddCommand(
-        "drive", "drive THROTTLE STEER SECONDS", 3,
+        "drive", "drive THROTTLE STEER SECONDS ; drive to TARGET [KMH]", 2,
         [&runner, &engine](const Args& a, const std::string&) { DriveCommand(runner, engine, a); });
     runner.AddCommand(
         "enter", "enter TARGET ; enter TARGET at KMH", 1,

@@ -16,5 +16,9 @@ void AddSpeedCameras(Scene& scene);
 void AddCityCash(Scene& scene);
 // The traffic GameManagerCity sells: a hidden group of cars that drive the streets once shown.
 void AddTraffic(Scene& scene);
+// The trailer job: the trailer, its hook-up bay, the gate sequence it is towed through.
+void AddTrailerCourse(Scene& scene);
+// The lap race round the northern blocks, with its row, windows and start button.
+void AddLapRace(Scene& scene);
 
 }  // namespace bd

@@ -114,7 +114,7 @@ TEST_F(DrivingScript, ErrorsNameWhatWasWrong) {
     EXPECT_EQ(ErrorOf("enter @Crate"), "'@Crate' is no trigger; use hit");
     EXPECT_EQ(ErrorOf("hit @Bay"), "'@Bay' is a trigger; use enter");
     EXPECT_EQ(ErrorOf("drive 2 0 1"), "throttle and steer run from -1 to 1");
-    EXPECT_EQ(ErrorOf("drive 1 0"), "usage: drive THROTTLE STEER SECONDS");
+    EXPECT_EQ(ErrorOf("drive 1 0"), "usage: drive THROTTLE STEER SECONDS ; drive to TARGET [KMH]");
     EXPECT_EQ(ErrorOf("drive 1 0 1e30"), "1e30 s of game time is too long for one command");
     EXPECT_EQ(Lines("frames 60\nplayer speed above 1\n"), "false\n")
         << "a refused drive holds no throttle";
