@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/vehicle/VehicleController.h"
+#include "play/cameras/TrailerCamera.h"
 #include "play/checkpoints/CheckpointManager.h"
 #include "play/city/Trailer.h"
 #include "play/city/TrailerDelivery.h"
@@ -38,7 +39,9 @@ constexpr std::array<glm::vec2, 4> kWheelSpots{
 // The hitch catches a tow ball from just behind the eye to 1.6 m ahead of it, so every car
 // standing in the hook-up bay reaches it whatever its length.
 constexpr glm::vec3 kHitchSize{1.6f, 1.4f, 2.2f};
-constexpr float kHitchReach = 0.5f;  // of the hitch volume's centre ahead of the eye
+constexpr float kHitchReach = 0.5f;                // of the hitch volume's centre ahead of the eye
+constexpr glm::vec3 kViewVolume{12.f, 5.f, 22.f};  // round the trailer and its bay
+constexpr int kTopView = 2;  // the camera switcher's camera circling above the car
 
 // A trailer wheel's suspension top, so the wheel rests on the ground like a car's
 // (WheelCollider: 70 % of the reach is the spring's rest length, the sag of 1.8 Hz springs).
@@ -138,11 +141,13 @@ void AddTrailerCourse(Scene& s) {
                      city::Paint("HookUpMark", {1.f, 0.85f, 0.1f, 0.55f}, 0.8f));
     manager->checkpoints.push_back(hookUp);
 
+    // The gates show once the car has come to the trailer (the camera volume below).
+    GameObject* gates = s.CreateObject("TrailerGates", root);
     auto posts = city::Paint("TrailerGatePost", {0.2f, 0.2f, 0.22f, 1.f});
     auto banner = city::Paint("TrailerGateBanner", {1.f, 0.8f, 0.1f, 1.f}, 0.7f);
     for (std::size_t i = 0; i < places.gates.size(); ++i) {
         const Pose& g = places.gates[i];
-        GameObject* gate = s.CreateObject("TrailerGate" + std::to_string(i + 1), root);
+        GameObject* gate = s.CreateObject("TrailerGate" + std::to_string(i + 1), gates);
         city::PlaceOnGround(*gate, g.x, g.z, g.yaw);
         city::BuildGateArch(s, *gate, shapes, posts, banner);
         gate->AddComponent<CheckpointGate>()->triggerTag = "Player";
@@ -153,6 +158,19 @@ void AddTrailerCourse(Scene& s) {
                  {depot.x, 0.01f, depot.z - 10.f}, city::Paint("Depot", {0.45f, 0.4f, 0.33f, 1.f}));
 
     Trailer* trailer = BuildTrailer(s, root, places.trailer, shapes);
+
+    // Round the trailer and its bay the view from above helps to back up; an arrow over the
+    // bay shows the way until the car first comes.
+    GameObject* view = s.CreateObject("TrailerCameraVolume", root);
+    const float between = (places.trailer.z + places.hookUp.z) * 0.5f;
+    city::PlaceOnGround(*view, places.hookUp.x, between, places.hookUp.yaw);
+    city::AddTriggerVolume(*view, kViewVolume);
+    auto* camera = view->AddComponent<TrailerCamera>();
+    camera->cameraIndex = kTopView;
+    camera->checkPoints = gates;
+    camera->helpArrow =
+        city::AddBox(s, bay, "TrailerHelpArrow", shapes, {0.6f, 2.2f, 0.6f}, {0, 4.f, 0},
+                     city::Paint("HelpArrow", {1.f, 0.85f, 0.1f, 1.f}, 1.f));
 
     auto* job = root->AddComponent<TrailerDelivery>();
     job->course = manager;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/carkit/CameraSwitcher.h"
 #include "platform/carkit/FlashingLights.h"
 #include "platform/carkit/TrailerHitch.h"
 #include "platform/physics/HitchJoint.h"
@@ -77,7 +78,14 @@ TEST(TrailerTest, ACarBackedIntoTheBayHooksTheTrailerOnceAndSwitchesItOn) {
     EXPECT_FALSE(job.trailer->isActive);
     EXPECT_FALSE(job.trailer->gameObject().GetComponent<FlashingLights>()->isOn());
     EXPECT_TRUE(job.fx.scene().Find("TrailerHookUp")->activeInHierarchy());
+    EXPECT_FALSE(job.fx.scene().Find("TrailerGates")->activeSelf());
     job.BackIntoTheBay();
+    // At the trailer the camera looks down from above, locked, and the gates come out.
+    auto* cameras = job.fx.scene().FindObjectOfType<CameraSwitcher>();
+    ASSERT_NE(cameras, nullptr);
+    EXPECT_EQ(cameras->current(), 2);
+    EXPECT_TRUE(cameras->locked);
+    EXPECT_TRUE(job.fx.scene().Find("TrailerGate1")->activeInHierarchy());
     EXPECT_TRUE(job.hitch->hooked());
     EXPECT_TRUE(job.trailer->isActive);
     EXPECT_TRUE(job.trailer->gameObject().GetComponent<FlashingLights>()->isOn());
@@ -105,6 +113,8 @@ TEST(TrailerTest, TheTrailerIsTowedThroughItsGatesIntoTheDepot) {
         job.fx.Frames(2);
         EXPECT_TRUE(job.fx.scene().FindObjectOfType<TrailerDelivery>()->delivered());
         EXPECT_EQ(job.fx.scene().FindObjectOfType<MoneyCounter>()->amount, money + 1500);
+        EXPECT_EQ(job.fx.scene().FindObjectOfType<CameraSwitcher>()->current(), 0)
+            << "the view stays forced after leaving the trailer's place";
     }
 }
 
