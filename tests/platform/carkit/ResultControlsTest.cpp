@@ -65,7 +65,10 @@ TEST_F(Results, EachControlShowsLoadingThenLoads) {
         Load(0, 2);
         Show();
         Scene* before = &fx.scene();
-        (c->*tc.press)();
+        // Through a local: GCC 12's alignment check misreads `this` in a member-pointer call
+        // on a member (`(c->*tc.press)()`) and reports a misaligned fixture under UBSan.
+        ResultControls* controls = c;
+        (controls->*tc.press)();
         EXPECT_EQ(c->loadingText->text, "Loading...");
         fx.Frames(1);
         EXPECT_NE(&fx.scene(), before);
