@@ -10,6 +10,9 @@ namespace {
 // engine's keyboard axes, and snap to 0 when the direction reverses.
 constexpr float kAxisSensitivity = 3.f;
 constexpr float kAxisGravity = 3.f;
+// The mouse axes count a tenth of a unit per pixel moved and per notch of the wheel, the
+// scale that orbit cameras' turning and zoom rates are given for.
+constexpr float kMouseAxisScale = 0.1f;
 
 }  // namespace
 
@@ -30,9 +33,9 @@ float Input::KeyAxisTarget(const std::string& name) const {
 
 float Input::GetAxisRaw(const std::string& name) const {
     if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
-    if (name == "Mouse X") return mouseDelta_.x;
-    if (name == "Mouse Y") return -mouseDelta_.y;
-    if (name == "Mouse ScrollWheel") return scrollFrame_;
+    if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
+    if (name == "Mouse Y") return -mouseDelta_.y * kMouseAxisScale;
+    if (name == "Mouse ScrollWheel") return scrollFrame_ * kMouseAxisScale;
     return KeyAxisTarget(name);
 }
 

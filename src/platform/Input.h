@@ -29,8 +29,9 @@ public:
     // Like GetKeyDown, but a press is taken only once: the first reader this frame gets true,
     // so one key cannot work two shortcuts at once (pause and resume).
     bool TakeKeyDown(const std::string& key) { return pressed_.erase(key) > 0; }
-    // Named axes: "Horizontal", "Vertical" (keys, smoothed), "Mouse X", "Mouse Y",
-    // "Mouse ScrollWheel" (this frame's movement). An axis set by a script or a controller wins.
+    // Named axes: "Horizontal", "Vertical" (keys, smoothed), "Mouse X", "Mouse Y" (up
+    // positive), "Mouse ScrollWheel" (this frame's movement, a tenth per pixel or notch). An
+    // axis set by a script or a controller wins.
     float GetAxis(const std::string& name) const;
     float GetAxisRaw(const std::string& name) const;
     int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -7,6 +7,7 @@
 #include "scenes/drift/DriftSite.h"
 #include "scenes/results/ResultSites.h"
 #include "scenes/driving/DrivingScreen.h"
+#include "scenes/driving/SpawnBar.h"
 
 namespace bd {
 
@@ -20,6 +21,7 @@ void BuildDaySceneScene(Scene& s) {
     spawn->AddComponent<CarSpawner>();
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
     AddDrivingScreen(s);
+    AddSpawnTest(s);
     AddFreeDriveDrift(s);
     AddFreeDriveMarks(s);
     BuildPauseMenu(s);

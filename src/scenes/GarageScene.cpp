@@ -29,6 +29,7 @@
 #include "scenes/MenuUi.h"
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/driving/GarageCamera.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/garage/CustomizePanels.h"
 #include "scenes/garage/RewardPanels.h"
@@ -84,6 +85,7 @@ GameObject* BuildStand(Scene& s) {
     camera->transform.position = {0.f, 1.9f, -6.2f};
     camera->transform.rotation = EulerDegrees(12.f, 0.f, 0.f);
     camera->AddComponent<Camera>()->fieldOfView = 45.f;
+    AddGarageCamera(s, *camera);
     s.CreateObject("MenuCamera")->AddComponent<MenuCamera>();
 
     GameObject* floor = s.CreateObject("GarageFloor");

@@ -46,6 +46,10 @@ void CameraMove::Update() {
     if (!target_ && !isGarage && searched_) target_.Reset(scene().FindWithTag("Player"));
     GameObject* t = target_.get();
     if (!(canDrag || followAlways) || !t || !gameObject().GetComponent<Camera>()) return;
+    // The garage's view may have been turned by another camera meanwhile: a new drag starts
+    // from the view on the screen.
+    if (isGarage && canDrag && !wasDragging_) PickUpView(*t);
+    wasDragging_ = canDrag;
     if (canDrag) TakeInput();
     y = ClampAngle(y, static_cast<float>(yMinLimit), static_cast<float>(yMaxLimit));
     const glm::quat rotation = EulerDegrees(y, x, 0.f);
@@ -55,6 +59,14 @@ void CameraMove::Update() {
     GameObject& self = gameObject();
     self.SetWorldPosition(glm::mix(self.WorldPosition(), goal, k));
     self.SetWorldRotation(rotation);
+}
+
+void CameraMove::PickUpView(const GameObject& t) {
+    glm::vec2 angles = HeadingAndPitch(gameObject().WorldRotation());
+    x = angles.x;
+    y = angles.y > 180.f ? angles.y - 360.f : angles.y;
+    distance = glm::distance(gameObject().WorldPosition(),
+                             t.WorldPosition() + glm::vec3(0.f, yOffset, 0.f));
 }
 
 void CameraMove::TakeInput() {

@@ -10,8 +10,8 @@ namespace bd {
 // pinch it nearer or farther, the mouse wheel zooms. It takes input, and moves, only while
 // `canDrag` is set (a held on-screen control sets it, see DragCamera). In a level its target
 // is the car tagged "Player", found 0.3 s after the start; in the garage (`isGarage`) the
-// scene sets it. With `followAlways` it keeps following the target at its angles while
-// `canDrag` is off.
+// scene sets it, and each drag starts from the view on the screen. With `followAlways` it
+// keeps following the target at its angles while `canDrag` is off.
 class CameraMove : public Component {
     BD_COMPONENT(CameraMove)
   public:
@@ -46,10 +46,12 @@ class CameraMove : public Component {
   private:
     Routine StartUp();
     void TakeInput();
+    void PickUpView(const GameObject& target);
 
     ObjectRef<GameObject> target_;
     bool started_ = false;
     bool searched_ = false;  // the start-up has looked for the car
+    bool wasDragging_ = false;
 };
 
 }  // namespace bd

@@ -8,20 +8,19 @@
 
 namespace bd {
 
-void DriftProbeSpot::Start() { Mount(); }
+void DriftProbeSpot::Start() { Follow(); }
 
-// Only until the car is there; a car spawned later in the scene is picked up then.
-void DriftProbeSpot::Update() {
-    if (!mounted_) Mount();
-}
+void DriftProbeSpot::Update() { Follow(); }
 
-void DriftProbeSpot::Mount() {
-    PlayerVehicle* car = ActivePlayerVehicle(scene());
+void DriftProbeSpot::Follow() {
+    if (!car_) car_.Reset(ActivePlayerVehicle(scene()));
+    const PlayerVehicle* car = car_.get();
     if (!car) return;
-    gameObject().SetParent(&car->gameObject());
-    gameObject().transform.position = {0.f, std::isfinite(height) ? height : 1.f, 0.f};
-    gameObject().transform.rotation = glm::quat(1.f, 0.f, 0.f, 0.f);
-    mounted_ = true;
+    const GameObject& body = car->gameObject();
+    const float above = std::isfinite(height) ? height : 1.f;
+    gameObject().SetWorldPosition(body.WorldPosition() +
+                                  body.WorldRotation() * glm::vec3(0.f, above, 0.f));
+    gameObject().SetWorldRotation(body.WorldRotation());
 }
 
 void DriftProbeSpot::Describe(Describer& d) { d.Field("height", height); }

@@ -108,6 +108,9 @@ std::vector<GameObject*> AddCameras(Scene& s) {
     move->maxDistance = 18.f;
     move->yOffset = 1.f;
     move->pinchSpeed = 0.5f;
+    // Half a degree a pixel across, a quarter up and down: a drag over the pad turns it once.
+    move->xSpeed = 25.f;
+    move->ySpeed = 12.f;
     move->followAlways = true;
 
     // Only the first draws until the switcher starts.

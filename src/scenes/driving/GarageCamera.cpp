@@ -1,0 +1,61 @@
+#include "scenes/driving/GarageCamera.h"
+
+#include "platform/ui/PointerArea.h"
+#include "platform/ui/UiBuild.h"
+#include "play/cameras/CameraMove.h"
+#include "play/cameras/CameraRotate.h"
+#include "play/cameras/DragCamera.h"
+
+namespace bd {
+namespace {
+
+// The point the camera circles: just above the stand, where the built camera looks.
+constexpr glm::vec3 kCarCentre{0.f, 0.6f, 0.f};
+
+}  // namespace
+
+void AddGarageCamera(Scene& s, GameObject& camera) {
+    GameObject* target = s.CreateObject("GarageCameraTarget");
+    target->transform.position = kCarCentre;
+    const float distance = glm::distance(camera.transform.position, kCarCentre);
+
+    auto* rotate = camera.AddComponent<CameraRotate>();
+    rotate->targetObject = target;
+    rotate->averageDistance = distance;
+    rotate->minDistance = 4.f;
+    rotate->maxDistance = 9.f;
+    rotate->yMinLimit = 2;
+    rotate->yMaxLimit = 40;
+    rotate->xSpeed = 60.f;  // a slow showroom turn: 0.06 degrees a frame at full speed
+
+    auto* turntable = camera.AddComponent<CameraMove>();
+    turntable->isGarage = true;
+    turntable->SetTarget(target);
+    turntable->distance = distance;
+    turntable->minDistance = 4.f;
+    turntable->maxDistance = 9.f;
+    turntable->yMinLimit = 2;
+    turntable->yMaxLimit = 40;
+    turntable->xSpeed = 25.f;
+    turntable->ySpeed = 12.f;
+
+    // The free space round the car, between the top bar, the rating panel, the arrows and the
+    // bottom row of buttons.
+    GameObject* pad = s.CreateObject("GarageTurnPad");
+    auto* area = pad->AddComponent<PointerArea>();
+    area->rect = ui::At(Anchor::TopLeft, 785, 355, 710, 510);
+    auto* drag = pad->AddComponent<DragCamera>();
+    drag->cm = turntable;
+    // While the turntable drag lasts the free orbit stands aside; shown again, it takes the
+    // view where the drag left it.
+    area->onPress.AddListener([rotate, drag](glm::vec2) {
+        rotate->SetEnabled(false);
+        drag->EnableDrag(true);
+    });
+    area->onRelease.AddListener([rotate, drag](glm::vec2) {
+        drag->EnableDrag(false);
+        rotate->SetEnabled(true);
+    });
+}
+
+}  // namespace bd
