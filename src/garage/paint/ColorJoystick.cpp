@@ -11,9 +11,7 @@
 
 namespace bd {
 
-void ColorJoystick::Start() {
-    if (bound_) return;
-    bound_ = true;
+void ColorJoystick::Awake() {
     // The knob takes the pointer itself where it reaches past the palette's edge.
     if (auto* area = gameObject().GetComponent<PointerArea>()) {
         area->onPress.AddListener([this](glm::vec2 p) { OnDrag(p); });

@@ -20,7 +20,7 @@ class ColorJoystick : public Component {
     Widget* PaletteRect = nullptr;
     ColorPickerCore* ColorPicker = nullptr;
 
-    void Start() override;
+    void Awake() override;
     // The pointer at a canvas point: the knob goes there (kept inside the palette) and the
     // picker takes the colour under it, made opaque.
     void OnDrag(glm::vec2 canvas);
@@ -33,7 +33,6 @@ class ColorJoystick : public Component {
 
   private:
     glm::vec2 local_{0.f};
-    bool bound_ = false;
 };
 
 }  // namespace bd

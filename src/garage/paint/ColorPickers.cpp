@@ -67,7 +67,7 @@ bool PaintCarPart(GameObject& car, PaintPart part, glm::vec4 colour) {
     return false;
 }
 
-void ColorPickerCore::Start() {
+void ColorPickerCore::Awake() {
     Texture = std::make_shared<TextureImage>(kPaletteSize, kPaletteSize);
     Texture->pointFilter = true;
     if (Gradient) Gradient->texture = Texture;
@@ -77,8 +77,6 @@ void ColorPickerCore::Start() {
 }
 
 void ColorPickerCore::BindWidgets() {
-    if (bound_) return;
-    bound_ = true;
     if (Hue) Hue->onValueChanged.AddListener([this](float v) { OnHueShanged(v); });
     if (Hex)
         Hex->onValueChanged.AddListener([this](const std::string& t) { OnHexValueChanged(t); });

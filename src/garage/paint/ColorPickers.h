@@ -69,7 +69,7 @@ class ColorPickerCore : public Component {
     bool timerIsRunning = false;
     std::shared_ptr<TextureImage> Texture;  // the palette, made at scene start
 
-    void Start() override;
+    void Awake() override;
 
     // Pays 200 and paints `part` of the shown car, storing the colour for "CarID".
     void Buy(PaintPart part);
@@ -102,7 +102,6 @@ class ColorPickerCore : public Component {
     void BindWidgets();
 
     Kind kind_;
-    bool bound_ = false;
 };
 
 class ColorPicker : public ColorPickerCore {

@@ -10,9 +10,7 @@
 
 namespace bd {
 
-void ColorSlider::Start() {
-    if (bound_) return;
-    bound_ = true;
+void ColorSlider::Awake() {
     if (Slider) Slider->onValueChanged.AddListener([this](float) { OnSliderMoved(); });
     if (NumberField)
         NumberField->onValueChanged.AddListener(

@@ -22,7 +22,7 @@ class ColorSlider : public Component {
     InputField* NumberField = nullptr;
     ColorPickerCore* ColorPicker = nullptr;
 
-    void Start() override;
+    void Awake() override;
     // From the picker: the slider takes `value`, the field its number.
     void SetValue(float value);
     float value() const;
@@ -36,7 +36,6 @@ class ColorSlider : public Component {
   private:
     bool PickerLocked() const;
     void ShowNumber();
-    bool bound_ = false;
 };
 
 }  // namespace bd

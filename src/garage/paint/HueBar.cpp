@@ -9,9 +9,7 @@
 
 namespace bd {
 
-void HueBar::Start() {
-    if (bound_) return;
-    bound_ = true;
+void HueBar::Awake() {
     auto* area = gameObject().GetComponent<PointerArea>();
     if (!area) return;
     auto follow = [this, area](glm::vec2 p) {

@@ -16,12 +16,9 @@ class HueBar : public Component {
     bd::Slider* Hue = nullptr;
     Image* Marker = nullptr;
 
-    void Start() override;
+    void Awake() override;
     void LateUpdate() override;
     void Describe(Describer& d) override;
-
-  private:
-    bool bound_ = false;
 };
 
 }  // namespace bd

@@ -6,9 +6,7 @@
 
 namespace bd {
 
-void PaletteGradient::Start() {
-    if (bound_) return;
-    bound_ = true;
+void PaletteGradient::Awake() {
     auto* area = gameObject().GetComponent<PointerArea>();
     if (!area) return;
     auto follow = [this](glm::vec2 p) {

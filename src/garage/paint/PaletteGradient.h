@@ -12,11 +12,8 @@ class PaletteGradient : public Component {
   public:
     bd::ColorJoystick* ColorJoystick = nullptr;
 
-    void Start() override;
+    void Awake() override;
     void Describe(Describer& d) override;
-
-  private:
-    bool bound_ = false;
 };
 
 }  // namespace bd

@@ -16,7 +16,7 @@ std::shared_ptr<TextureImage> RainbowGenerator::MakeStrip() {
     return strip;
 }
 
-void RainbowGenerator::Start() {
+void RainbowGenerator::Awake() {
     if (auto* image = gameObject().GetComponent<Image>()) image->texture = MakeStrip();
 }
 

@@ -14,7 +14,7 @@ class RainbowGenerator : public Component {
   public:
     static constexpr int kHeight = 128;
 
-    void Start() override;
+    void Awake() override;
     // The strip itself, rows from the top as textures keep them.
     static std::shared_ptr<TextureImage> MakeStrip();
 };
