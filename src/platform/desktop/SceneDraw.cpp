@@ -38,7 +38,7 @@ struct SceneDraw::Cache {
         gl::Mesh mesh;
     };
     struct TextureEntry {
-        std::shared_ptr<TextureImage> source;
+        std::shared_ptr<const TextureImage> source;
         gl::Texture texture;
         std::uint64_t version;
     };
@@ -62,13 +62,12 @@ struct SceneDraw::Cache {
         return &it->second.mesh;
     }
 
-    gl::Texture* TextureFor(const std::shared_ptr<TextureImage>& image) {
+    gl::Texture* TextureFor(const std::shared_ptr<const TextureImage>& image,
+                            gl::TextureOptions options = {}) {
         auto it = textures.find(image.get());
         if (it == textures.end()) {
-            it = textures
-                     .emplace(image.get(),
-                              TextureEntry{image, gl::Texture(image->width(), image->height()), 0})
-                     .first;
+            gl::Texture texture(image->width(), image->height(), {255, 255, 255, 255}, options);
+            it = textures.emplace(image.get(), TextureEntry{image, std::move(texture), 0}).first;
         }
         TextureEntry& e = it->second;
         if (e.version != image->version()) {
@@ -91,6 +90,12 @@ struct SceneDraw::Cache {
         g.smoothness = m->smoothness;
         g.emission = m->emission;
         g.doubleSided = m->doubleSided;
+        g.clearCoat = m->clearCoat;
+        g.pattern = static_cast<int>(m->pattern);
+        g.patternScale = m->patternScale;
+        g.sheen = m->sheen;
+        // A decal covers its own part of the body: clamped, never repeated.
+        g.decal = m->decal ? TextureFor(m->decal, {.mipmaps = true, .repeat = false}) : nullptr;
         return &g;
     }
 };

@@ -103,26 +103,32 @@ struct Renderer::Impl {
         GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex, metallic, shininess,
             specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
             cameraPos, shadow, shadowTexel, fogColor, fogDensity;
+        // The layered variants' own (-1 in the others).
+        GLint clearCoat, pattern, patternScale, sheen, decal, hasDecal, boundsMin, boundsSize;
     };
     struct LitVariant {
         GlProgram program;
         LitLoc loc{};
         int stamp = -1;  // the camera pass whose per-pass uniforms it holds
     };
-    // Index: taps (0, 1, 4 -> 0, 1, 2) * 2 + textured.
-    std::array<std::unique_ptr<LitVariant>, 6> lit;
+    // Index: (taps (0, 1, 4 -> 0, 1, 2) * 2 + textured) * 2 + layered.
+    std::array<std::unique_ptr<LitVariant>, 12> lit;
     int passStamp = 0;
 
-    static int VariantIndex(int taps, bool textured) {
-        return (taps == 0 ? 0 : taps == 1 ? 1 : 2) * 2 + (textured ? 1 : 0);
+    static int VariantIndex(int taps, bool textured, bool layered = false) {
+        return ((taps == 0 ? 0 : taps == 1 ? 1 : 2) * 2 + (textured ? 1 : 0)) * 2 +
+               (layered ? 1 : 0);
     }
+    static bool IsLayered(int variant) { return variant % 2 == 1; }
 
     LitVariant& Lit(int index) {
         auto& v = lit[static_cast<std::size_t>(index)];
         if (!v) {
-            int taps = index / 2 == 0 ? 0 : index / 2 == 1 ? 1 : 4;
+            const int tapIndex = index / 4;
+            int taps = tapIndex == 0 ? 0 : tapIndex == 1 ? 1 : 4;
             std::string head = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(taps) +
-                               "\n#define HAS_TEX " + std::to_string(index % 2) + "\n";
+                               "\n#define HAS_TEX " + std::to_string(index / 2 % 2) +
+                               "\n#define LAYERED " + std::to_string(index % 2) + "\n";
             std::string vs = head + shaders::kLitVs;
             std::string fs = head + shaders::kLitFs;
             v = std::make_unique<LitVariant>();
@@ -134,7 +140,9 @@ struct Renderer::Impl {
                 u("uBaseColor"),  u("uTex"),           u("uMetallic"),      u("uShininess"),
                 u("uSpecScale"),  u("uReflect"),       u("uEmission"),      u("uLightDir"),
                 u("uLightColor"), u("uAmbientSky"),    u("uAmbientGround"), u("uCameraPos"),
-                u("uShadow"),     u("uShadowTexel"),   u("uFogColor"),      u("uFogDensity")};
+                u("uShadow"),     u("uShadowTexel"),   u("uFogColor"),      u("uFogDensity"),
+                u("uClearCoat"),  u("uPattern"),       u("uPatternScale"),  u("uSheen"),
+                u("uDecal"),      u("uHasDecal"),      u("uBoundsMin"),     u("uBoundsSize")};
         }
         return *v;
     }
@@ -155,6 +163,7 @@ struct Renderer::Impl {
         glUniform1i(L.tex, 0);
         glUniform1i(L.shadow, 1);
         glUniform1f(L.shadowTexel, shadow.texel);
+        glUniform1i(L.decal, 2);
     }
 
     // A material's uniforms, and its texture on unit 0.
@@ -169,6 +178,25 @@ struct Renderer::Impl {
         glUniform1f(L.reflect, (0.3f + 0.7f * smooth) * mat.metallic);
         glUniform3fv(L.emission, 1, glm::value_ptr(mat.emission));
         if (mat.texture) glBindTexture(GL_TEXTURE_2D, mat.texture->Prepare());
+    }
+
+    // A layered material's coat, pattern, sheen and decal (the decal on unit 2).
+    void SetLayerUniforms(const LitLoc& L, const SurfaceMaterial& mat) const {
+        glUniform1f(L.clearCoat, std::clamp(mat.clearCoat, 0.0f, 1.0f));
+        glUniform1i(L.pattern, mat.pattern);
+        glUniform1f(L.patternScale, mat.patternScale);
+        glUniform4fv(L.sheen, 1, glm::value_ptr(mat.sheen));
+        glUniform1f(L.hasDecal, mat.decal ? 1.0f : 0.0f);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, mat.decal ? mat.decal->Prepare() : whiteTex);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    // The mesh's own bounds, across which a layered material spreads its decal.
+    static void SetBoundsUniforms(const LitLoc& L, const Mesh& mesh) {
+        const glm::vec3 lo = mesh.BoundsMin();
+        glUniform3fv(L.boundsMin, 1, glm::value_ptr(lo));
+        glUniform3fv(L.boundsSize, 1, glm::value_ptr(mesh.BoundsMax() - lo));
     }
 
     GLint depthLightViewProj = -1;
@@ -296,6 +324,7 @@ struct Renderer::Impl {
         // Build the common variants now so a shader error shows at construction.
         Lit(VariantIndex(0, false));
         Lit(VariantIndex(4, false));
+        Lit(VariantIndex(4, false, true));
         depthLightViewProj = depth.Uniform("uLightViewProj");
         glGenBuffers(1, &instanceVbo);
         fxViewProj = fx.Uniform("uViewProj");
@@ -587,8 +616,9 @@ void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
         }
         float d = glm::dot(glm::vec3(s) - view.position, glm::vec3(-view.invView[2]));
         bool blended = it.material && it.material->baseColor.a < 0.999f;
-        int variant =
-            Impl::VariantIndex(it.receiveShadow ? taps : 0, it.material && it.material->texture);
+        int variant = Impl::VariantIndex(it.receiveShadow ? taps : 0,
+                                         it.material && it.material->texture,
+                                         it.material && it.material->Layered());
         (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
     // Opaque: by shader variant, mesh and material (so that they batch), nearest first.
@@ -763,12 +793,14 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
         }
         if (mat != lastMat) {
             Impl::SetMaterialUniforms(L, *mat);
+            if (Impl::IsLayered(g.variant)) m.SetLayerUniforms(L, *mat);
             if (mat->doubleSided == cullOn) {
                 cullOn = !mat->doubleSided;
                 cullOn ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
             }
             lastMat = mat;
         }
+        if (Impl::IsLayered(g.variant)) Impl::SetBoundsUniforms(L, *g.mesh);
         m.DrawGroup(g, true);
         ++stats_.drawCalls;
         stats_.instances += g.count;

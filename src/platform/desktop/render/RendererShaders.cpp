@@ -16,12 +16,20 @@ out vec3 vNormal;
 #if HAS_TEX
 out vec2 vUv;
 #endif
+#if LAYERED
+out vec3 vLocal;  // the mesh's own space, where decals and patterns sit
+out vec3 vLocalNormal;
+#endif
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = aNormalMat * aNormal;
 #if HAS_TEX
     vUv = aUv * uUvScale;
+#endif
+#if LAYERED
+    vLocal = aPos;
+    vLocalNormal = aNormal;
 #endif
     gl_Position = uViewProj * w;
 }
@@ -52,6 +60,57 @@ uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
+
+#if LAYERED
+in vec3 vLocal;
+in vec3 vLocalNormal;
+uniform float uClearCoat;
+uniform int uPattern;  // 0 none, 1 weave, 2 flakes
+uniform float uPatternScale;
+uniform vec4 uSheen;
+uniform sampler2D uDecal;
+uniform float uHasDecal;
+uniform vec3 uBoundsMin;
+uniform vec3 uBoundsSize;
+
+float Hash(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
+
+// The decal, projected across the mesh's bounds: sides along x, the top from above.
+vec4 Decal(vec3 ln) {
+    vec3 rel = clamp((vLocal - uBoundsMin) / max(uBoundsSize, vec3(1e-4)), 0.0, 1.0);
+    vec3 a = abs(ln);
+    vec2 uv;
+    if (a.x >= a.y && a.x >= a.z)
+        uv = vec2(ln.x < 0.0 ? rel.z : 2.0 - rel.z, 1.0 - rel.y);
+    else if (ln.y > 0.0 && a.y >= a.z)
+        uv = vec2(2.0 + rel.z, rel.x);
+    else
+        return vec4(0.0);
+    uv.x /= 3.0;
+    return texture(uDecal, uv) * uHasDecal;
+}
+
+// A two-over-two twill on the face's main plane: strands across and along in alternate cells,
+// each brightest along its middle.
+float Weave(vec3 ln) {
+    vec3 a = abs(ln);
+    vec2 q = (a.x > a.y && a.x > a.z ? vLocal.zy : (a.y > a.z ? vLocal.xz : vLocal.xy));
+    q *= uPatternScale;
+    vec2 cell = floor(q);
+    vec2 f = fract(q);
+    bool along = mod(cell.x + floor(cell.y * 0.5), 2.0) < 1.0;
+    float across = along ? f.y : f.x;
+    float strand = 1.0 - pow(abs(across * 2.0 - 1.0), 3.0);
+    return mix(0.3, 1.0, strand) * (along ? 1.0 : 0.8);
+}
+
+// A flake's own tilt, the same for every pixel of its cell.
+vec3 FlakeNormal(vec3 n) {
+    vec3 cell = floor(vLocal * uPatternScale);
+    vec3 r = vec3(Hash(cell), Hash(cell + 17.0), Hash(cell + 31.0)) - 0.5;
+    return normalize(n + r * 0.7);
+}
+#endif
 
 float ShadowFactor(vec3 n) {
 #if SHADOW_TAPS == 0
@@ -88,13 +147,33 @@ void main() {
     vec3 v = toEye * invDist;
     vec3 h = normalize(l + v);
     float ndl = max(dot(n, l), 0.0);
+#if LAYERED
+    vec3 ln = normalize(vLocalNormal);
+    vec4 decal = Decal(ln);
+    if (uPattern == 1) base *= Weave(ln);
+    float facing = max(dot(n, v), 0.0);
+    base = mix(base, uSheen.rgb * uSheen.rgb, uSheen.a * (1.0 - facing) * (1.0 - facing));
+    base = mix(base, decal.rgb * decal.rgb, decal.a);
+#endif
     float highlight = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
     vec3 specColor = mix(vec3(0.04), base, uMetallic);
     vec3 diffuse = base * (1.0 - uMetallic);
     vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 sun = uLightColor * ShadowFactor(n);
     // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
+#if LAYERED
+    // Smooth metal and lacquer mirror a bright sky over a dark ground.
+    vec3 r = reflect(-v, n);
+    vec3 mirrored = mix(uAmbientGround * 0.5, uAmbientSky * 2.2, smoothstep(-0.08, 0.12, r.y));
+    vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + mirrored * uReflect);
+    if (uPattern == 2)
+        c += sun * vec3(0.7) * pow(max(dot(FlakeNormal(n), h), 0.0), 240.0) * ndl;
+    float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+    vec3 coat = fresnel * mirrored + sun * pow(max(dot(n, h), 0.0), 900.0) * ndl * 6.0;
+    c = mix(c, c * (1.0 - fresnel) + coat, uClearCoat);
+#else
     vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + hemi * uReflect);
+#endif
     c += uEmission;
     c = sqrt(clamp(c, 0.0, 1.0));
     float fog = 1.0 - exp(-uFogDensity * dist);
