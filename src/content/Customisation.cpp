@@ -22,7 +22,7 @@ constexpr FinishRow kFinishes[kBodyFinishCount] = {
     {"Gloss",      0.35f, 0.80f, 0.50f, kPlain,   40, {0, 0, 0, 0}},
     {"Matte",      0.00f, 0.10f, 0.00f, kPlain,   40, {0, 0, 0, 0}},
     {"Metallic",   0.80f, 0.65f, 0.60f, kFlakes, 220, {0, 0, 0, 0}},
-    {"Pearl",      0.25f, 0.85f, 0.80f, kFlakes, 320, {0.75f, 0.85f, 1.00f, 0.65f}},
+    {"Pearl",      0.25f, 0.85f, 0.80f, kFlakes, 320, {0.75f, 0.85f, 1.00f, 0.80f}},
     {"Chrome",     1.00f, 0.97f, 0.00f, kPlain,   40, {0, 0, 0, 0}},
     {"Carbon",     0.15f, 0.70f, 0.90f, kWeave,   28, {0, 0, 0, 0}},
     {"Candy",      0.70f, 0.90f, 1.00f, kFlakes, 400, {0.02f, 0.0f, 0.02f, 0.75f}},

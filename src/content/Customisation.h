@@ -36,8 +36,7 @@ inline constexpr std::int32_t kVinylPrice = 200;
 // The decal names by index from 1 (index 0 is "No decal").
 const char* VinylName(int index);
 // The decal pictures, element i for decal i + 1, in the layout the renderer projects onto a
-// body (see Material::decal): the left half seen from the side with the front to the right, the
-// right half seen from above. Drawn once and shared, never changed.
+// body (see Material::decal): both sides, then the top. Drawn once and shared, never changed.
 const std::vector<std::shared_ptr<const TextureImage>>& VinylPictures();
 
 }  // namespace bd

@@ -8,51 +8,65 @@
 namespace bd {
 namespace {
 
-// Each half of a decal picture is kSide x kSide; (u, v) run 0..1 across a half, v upwards in the
-// side view and towards the car's right in the top view.
+// A decal picture is three squares of kSide pixels side by side: the car's +x side as seen (its
+// front to the right), the -x side (front to the left) and the top seen from above (front to
+// the right). A shape is drawn with (u, v) from 0 to 1: u from the car's back to
+// its front, v upwards on the sides and across the car on the top.
 constexpr int kSide = 256;
+constexpr int kParts = 3;
 
 using Shape = std::function<bool(float u, float v)>;
 
-// A picture being drawn: two halves of covered pixels, each shape drawn with a dark rim so it
-// reads on any paint.
+// A picture being drawn; each shape gets a dark rim so it reads on any paint.
 class DecalCanvas {
   public:
-    DecalCanvas() : pixels_(static_cast<std::size_t>(2 * kSide * kSide), glm::vec4(0.f)) {}
+    DecalCanvas() : pixels_(static_cast<std::size_t>(kParts * kSide * kSide), glm::vec4(0.f)) {}
 
-    enum Half { Side = 0, Top = 1 };
+    enum Place { Sides, Top };
 
-    void Draw(Half half, const Shape& shape, glm::vec4 colour, bool rim = true) {
-        std::vector<std::uint8_t> mask(static_cast<std::size_t>(kSide * kSide));
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                mask[y * kSide + x] = shape((x + 0.5f) / kSide, 1.f - (y + 0.5f) / kSide);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                glm::vec4& p = At(half, x, y);
-                if (mask[y * kSide + x]) {
-                    p = colour;
-                } else if (rim && Near(mask, x, y) && p.a == 0.f) {
-                    p = {0.05f, 0.05f, 0.06f, 0.9f};
-                }
-            }
+    // A shape on both sides follows the car (flames run from the front on each side); a
+    // `readable` one (digits) is drawn as seen on both, so it never reads mirrored.
+    void Draw(Place place, const Shape& shape, glm::vec4 colour, bool rim = true,
+              bool readable = false) {
+        if (place == Top) {
+            DrawPart(2, shape, colour, rim, false);
+            return;
+        }
+        DrawPart(0, shape, colour, rim, false);
+        DrawPart(1, shape, colour, rim, !readable);
     }
 
     std::shared_ptr<const TextureImage> Finish() const {
-        auto image = std::make_shared<TextureImage>(2 * kSide, kSide, glm::vec4(0.f));
-        for (int half = 0; half < 2; ++half)
+        auto image = std::make_shared<TextureImage>(kParts * kSide, kSide, glm::vec4(0.f));
+        for (int part = 0; part < kParts; ++part)
             for (int y = 0; y < kSide; ++y)
                 for (int x = 0; x < kSide; ++x)
-                    image->SetPixel(half * kSide + x, y, pixels_[Index(half, x, y)]);
+                    image->SetPixel(part * kSide + x, y, pixels_[Index(part, x, y)]);
         image->Apply();
         return image;
     }
 
   private:
-    static std::size_t Index(int half, int x, int y) {
-        return static_cast<std::size_t>((half * kSide + y) * kSide + x);
+    void DrawPart(int part, const Shape& shape, glm::vec4 colour, bool rim, bool frontLeft) {
+        std::vector<std::uint8_t> mask(static_cast<std::size_t>(kSide * kSide));
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const float across = (static_cast<float>(x) + 0.5f) / kSide;
+                const float u = frontLeft ? 1.f - across : across;
+                mask[y * kSide + x] = shape(u, 1.f - (static_cast<float>(y) + 0.5f) / kSide);
+            }
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                glm::vec4& p = pixels_[Index(part, x, y)];
+                if (mask[y * kSide + x])
+                    p = colour;
+                else if (rim && p.a == 0.f && Near(mask, x, y))
+                    p = {0.05f, 0.05f, 0.06f, 0.9f};
+            }
     }
-    glm::vec4& At(Half half, int x, int y) { return pixels_[Index(half, x, y)]; }
+    static std::size_t Index(int part, int x, int y) {
+        return static_cast<std::size_t>((part * kSide + y) * kSide + x);
+    }
     static bool Near(const std::vector<std::uint8_t>& mask, int x, int y) {
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
@@ -103,17 +117,17 @@ std::shared_ptr<const TextureImage> RacingNumber(int number) {
     DecalCanvas c;
     const float cu = 0.5f, cv = 0.42f, r = 0.2f;
     c.Draw(
-        DecalCanvas::Side, [=](float u, float v) { return InCircle(u, v, cu, cv, r); }, kWhite);
+        DecalCanvas::Sides, [=](float u, float v) { return InCircle(u, v, cu, cv, r); }, kWhite);
     const int tens = number / 10, ones = number % 10;
     const float h = 0.22f, w = 0.09f;
     c.Draw(
-        DecalCanvas::Side,
+        DecalCanvas::Sides,
         [=](float u, float v) {
             if (tens == 0) return InDigit(ones, u, v, cu - w / 2, cv - h / 2, w, h);
             return InDigit(tens, u, v, cu - w - 0.008f, cv - h / 2, w, h) ||
                    InDigit(ones, u, v, cu + 0.008f, cv - h / 2, w, h);
         },
-        kBlack, false);
+        kBlack, false, true);
     return c.Finish();
 }
 
@@ -131,7 +145,7 @@ std::shared_ptr<const TextureImage> TwinStripes() {
 std::shared_ptr<const TextureImage> SideStripe() {
     DecalCanvas c;
     c.Draw(
-        DecalCanvas::Side,
+        DecalCanvas::Sides,
         [](float u, float v) {
             // A band that narrows to a point towards the front.
             const float half = 0.035f * std::clamp((0.92f - u) / 0.15f, 0.f, 1.f);
@@ -151,9 +165,9 @@ std::shared_ptr<const TextureImage> Flames() {
         const float reach = 0.9f - (0.2f + 0.35f * tongue) * std::sin(band * 3.14159f);
         return u > reach;
     };
-    c.Draw(DecalCanvas::Side, flame, {0.95f, 0.30f, 0.05f, 1.f});
+    c.Draw(DecalCanvas::Sides, flame, {0.95f, 0.30f, 0.05f, 1.f});
     c.Draw(
-        DecalCanvas::Side, [&](float u, float v) { return flame(u - 0.09f, v) && u < 0.9f; },
+        DecalCanvas::Sides, [&](float u, float v) { return flame(u - 0.09f, v) && u < 0.9f; },
         kYellow, false);
     return c.Finish();
 }
@@ -171,9 +185,9 @@ std::shared_ptr<const TextureImage> Checker() {
         [&](float u, float v) { return u > 0.55f && u < 0.75f && squares(u, v, 0.05f) != 0; },
         kBlack, false);
     c.Draw(
-        DecalCanvas::Side, [](float, float v) { return v > 0.18f && v < 0.26f; }, kWhite);
+        DecalCanvas::Sides, [](float, float v) { return v > 0.18f && v < 0.26f; }, kWhite);
     c.Draw(
-        DecalCanvas::Side,
+        DecalCanvas::Sides,
         [&](float u, float v) {
             return v > 0.18f && v < 0.26f && squares(u, v - 0.18f, 0.04f) != 0;
         },
@@ -187,7 +201,7 @@ std::shared_ptr<const TextureImage> Lightning() {
                                          {0.88f, 0.50f}, {0.52f, 0.38f}, {0.55f, 0.46f},
                                          {0.10f, 0.44f}};
     c.Draw(
-        DecalCanvas::Side, [&](float u, float v) { return InPolygon(u, v, bolt); }, kYellow);
+        DecalCanvas::Sides, [&](float u, float v) { return InPolygon(u, v, bolt); }, kYellow);
     return c.Finish();
 }
 
@@ -209,7 +223,7 @@ std::shared_ptr<const TextureImage> Stars() {
     const std::vector<std::vector<glm::vec2>> top = {Star({0.4f, 0.5f}, 0.1f),
                                                      Star({0.7f, 0.5f}, 0.07f)};
     c.Draw(
-        DecalCanvas::Side,
+        DecalCanvas::Sides,
         [&](float u, float v) {
             return std::any_of(side.begin(), side.end(),
                                [&](auto& s) { return InPolygon(u, v, s); });

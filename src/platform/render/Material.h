@@ -32,10 +32,10 @@ struct Material {
     // Colour (rgb) the surface turns towards at grazing angles, and how far (a, 0 = not at
     // all): a pale shimmer for pearl paint, a dark depth for candy.
     glm::vec4 sheen{0.0f};
-    // A picture drawn over the colour, projected onto the mesh from its sides (x) and from
-    // above (y) across the mesh's bounds; its alpha says where it covers the colour. The left
-    // half of the picture is the side view (u along +z, v up), the right half the top view
-    // (u along +z, v along -x).
+    // A picture drawn over the colour where its alpha covers it, in thirds side by side: the
+    // +x side as the scene's cameras see it (+z to the right), the -x side (+z to the left), the
+    // top seen from above (+z to the right, +x downwards); each third spreads across the mesh's
+    // bounds.
     std::shared_ptr<const TextureImage> decal;
 
     // Takes how `from` reflects light (metallic, smoothness, clear coat, pattern, sheen), keeping

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "flow/startup/LoopbackPort.h"
 #include "garage/GarageTestSupport.h"
+#include "platform/Services.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "progress/MoneyCounter.h"
@@ -16,6 +18,8 @@ namespace bd::test {
 class CustomiseRun : public GameRun {
   public:
     void Start(int money, int car = 0) {
+        // Online, so no notice comes up over the panels while the pointer works on them.
+        fx.engine.services().reachability.Configure("127.0.0.1", online_.Port(), 2000);
         store().WriteInt("Coins", money);
         store().WriteInt("CarID", car);
         store().WriteInt("Car" + std::to_string(car), 3);
@@ -42,6 +46,9 @@ class CustomiseRun : public GameRun {
         fx.Frames(3);
         Load("Garage");
     }
+
+  private:
+    LoopbackListener online_;
 };
 
 }  // namespace bd::test

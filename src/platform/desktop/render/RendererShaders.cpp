@@ -81,7 +81,7 @@ vec4 Decal(vec3 ln) {
     vec3 a = abs(ln);
     vec2 uv;
     if (a.x >= a.y && a.x >= a.z)
-        uv = vec2(ln.x < 0.0 ? rel.z : 2.0 - rel.z, 1.0 - rel.y);
+        uv = vec2(ln.x > 0.0 ? rel.z : 2.0 - rel.z, 1.0 - rel.y);
     else if (ln.y > 0.0 && a.y >= a.z)
         uv = vec2(2.0 + rel.z, rel.x);
     else
@@ -152,7 +152,8 @@ void main() {
     vec4 decal = Decal(ln);
     if (uPattern == 1) base *= Weave(ln);
     float facing = max(dot(n, v), 0.0);
-    base = mix(base, uSheen.rgb * uSheen.rgb, uSheen.a * (1.0 - facing) * (1.0 - facing));
+    float grazing = 1.0 - facing;
+    base = mix(base, uSheen.rgb * uSheen.rgb, uSheen.a * grazing * grazing * grazing);
     base = mix(base, decal.rgb * decal.rgb, decal.a);
 #endif
     float highlight = pow(max(dot(n, h), 0.0), uShininess) * uSpecScale * ndl;
