@@ -50,7 +50,9 @@ void BuildGarageRoom(Scene& s, GameObject& floor) {
     };
     for (const Wall& w : {Wall{"GarageWallBack", {0.f, 2.5f, 7.f}, {14.f, 5.f, 0.2f}},
                           Wall{"GarageWallLeft", {-7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}},
-                          Wall{"GarageWallRight", {7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}}}) {
+                          Wall{"GarageWallRight", {7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}},
+                          // Behind the camera: the turning camera sees all four sides.
+                          Wall{"GarageWallFront", {0.f, 2.5f, -7.f}, {14.f, 5.f, 0.2f}}}) {
         GameObject* o = s.CreateObject(w.name);
         o->transform.position = w.position;
         o->transform.scale = w.size;

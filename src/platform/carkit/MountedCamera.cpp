@@ -6,8 +6,8 @@
 namespace bd {
 
 void MountedCamera::LateUpdate() {
-    // Looked up every frame: the car may be replaced at any time.
-    const GameObject* car = scene().FindWithTag("Player");
+    if (!car_ || !car_->activeInHierarchy()) car_.Reset(scene().FindWithTag("Player"));
+    const GameObject* car = car_.get();
     if (!car) return;
     const glm::quat carRotation = car->WorldRotation();
     GameObject& self = gameObject();

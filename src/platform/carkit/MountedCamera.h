@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace bd {
 
@@ -16,6 +17,9 @@ class MountedCamera : public Component {
 
     void LateUpdate() override;
     void Describe(Describer& d) override;
+
+  private:
+    ObjectRef<GameObject> car_;  // looked up again when it is replaced or hidden
 };
 
 }  // namespace bd

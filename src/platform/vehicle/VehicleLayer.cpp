@@ -22,9 +22,8 @@ GameObject* SpawnPlayerVehicle(Scene& scene, const std::string& templateName,
     return car;
 }
 
-float DashboardSpeedKmh(const Scene& scene) {
-    const PlayerVehicle* p = ActivePlayerVehicle(scene);
-    return p ? p->speedKmh() : 0.f;
-}
+float DashboardSpeedKmh(const Scene& scene) { return DashboardSpeedKmh(ActivePlayerVehicle(scene)); }
+
+float DashboardSpeedKmh(const PlayerVehicle* car) { return car ? car->speedKmh() : 0.f; }
 
 }  // namespace bd

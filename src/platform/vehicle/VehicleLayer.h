@@ -21,7 +21,10 @@ GameObject* ActivePlayerCamera(const Scene& scene);
 // running. Null (and a log line) when there is no such template.
 GameObject* SpawnPlayerVehicle(Scene& scene, const std::string& templateName,
                                const glm::vec3& position, const glm::quat& rotation);
-// The dashboard's speed reading: the player car's km/h, 0 without one.
+// The dashboard's speed reading: the player car's km/h, 0 without one. The first form looks
+// the car up (a walk over the scene's components); a dashboard shown every frame keeps the car
+// and reads it with the second.
 float DashboardSpeedKmh(const Scene& scene);
+float DashboardSpeedKmh(const PlayerVehicle* car);
 
 }  // namespace bd

@@ -5,13 +5,15 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleLayer.h"
 #include "play/input/InputSystem.h"
 
 namespace bd {
 
 void SpeedReadout::Update() {
-    float kmh = DashboardSpeedKmh(scene());
+    if (!car_ || !car_->IsActiveAndEnabled()) car_.Reset(ActivePlayerVehicle(scene()));
+    const float kmh = DashboardSpeedKmh(car_.get());
     long whole = std::isfinite(kmh) && kmh > 0.f ? std::lround(std::min(kmh, 9999.f)) : 0;
     // The text changes only when the whole number does.
     if (speedText && whole != shown_) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/ObjectRef.h"
 
 namespace bd {
 
 class InputSystem;
+class PlayerVehicle;
 class Text;
 
 // The driving screen's speed: the vehicle layer's dashboard reading in whole km/h, and the
@@ -20,6 +22,8 @@ class SpeedReadout : public Component {
     void Describe(Describer& d) override;
 
   private:
+    // The car read, kept between frames; looked up again when it is replaced or hidden.
+    ObjectRef<PlayerVehicle> car_;
     long shown_ = -1;  // the km/h the text shows, -1 before the first frame
 };
 

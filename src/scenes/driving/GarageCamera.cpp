@@ -11,6 +11,10 @@ namespace {
 
 // The point the camera circles: just above the stand, where the built camera looks.
 constexpr glm::vec3 kCarCentre{0.f, 0.6f, 0.f};
+// Inside the room (its walls 7 m from the stand), and looking down enough that the view
+// stays under the walls' tops.
+constexpr float kNearest = 4.f, kFarthest = 6.5f;
+constexpr int kLowest = 8, kHighest = 40;
 
 }  // namespace
 
@@ -22,20 +26,19 @@ void AddGarageCamera(Scene& s, GameObject& camera) {
     auto* rotate = camera.AddComponent<CameraRotate>();
     rotate->targetObject = target;
     rotate->averageDistance = distance;
-    rotate->minDistance = 4.f;
-    rotate->maxDistance = 9.f;
-    rotate->yMinLimit = 2;
-    rotate->yMaxLimit = 40;
-    rotate->xSpeed = 60.f;  // a slow showroom turn: 0.06 degrees a frame at full speed
+    rotate->minDistance = kNearest;
+    rotate->maxDistance = kFarthest;
+    rotate->yMinLimit = kLowest;
+    rotate->yMaxLimit = kHighest;
 
     auto* turntable = camera.AddComponent<CameraMove>();
     turntable->isGarage = true;
     turntable->SetTarget(target);
     turntable->distance = distance;
-    turntable->minDistance = 4.f;
-    turntable->maxDistance = 9.f;
-    turntable->yMinLimit = 2;
-    turntable->yMaxLimit = 40;
+    turntable->minDistance = kNearest;
+    turntable->maxDistance = kFarthest;
+    turntable->yMinLimit = kLowest;
+    turntable->yMaxLimit = kHighest;
     turntable->xSpeed = 25.f;
     turntable->ySpeed = 12.f;
 
