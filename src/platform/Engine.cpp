@@ -105,6 +105,7 @@ void Engine::Activate(std::unique_ptr<Scene> scene) {
     store.SaveStore();
     active_.reset();
     active_ = std::move(scene);
+    ++sceneActivations_;
     active_->Activate();
     if (onSceneActivated) onSceneActivated(*active_);
 }

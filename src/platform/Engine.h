@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,6 +82,9 @@ public:
                             const glm::quat& rotation);
 
     Scene* activeScene() const { return active_.get(); }
+    // Counts scene activations: a caller holding a scene's objects across frames compares it
+    // before and after to learn that the scene (and everything it owned) was replaced.
+    std::uint64_t sceneActivations() const { return sceneActivations_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // Runs one frame of `realDt` seconds: physics, contacts, starts, updates, routines, late
@@ -109,6 +113,7 @@ private:
     std::shared_ptr<AsyncSceneLoad> async_;
     std::unique_ptr<Scene> asyncScene_;
     std::unique_ptr<Services> services_;
+    std::uint64_t sceneActivations_ = 0;
     bool quitRequested_ = false;
 };
 

@@ -55,7 +55,10 @@ void Load(Context& c, const Args& a, const std::string&) {
 }
 
 void Frames(Context& c, const Args& a, const std::string&) {
-    c.runner.RunFrames(ParseCount(a[0], "frame count"));
+    long n = ParseCount(a[0], "frame count");
+    if (n > ScriptRunner::kMaxFrames)
+        Fail("frames takes 0 to " + std::to_string(ScriptRunner::kMaxFrames));
+    c.runner.RunFrames(n);
 }
 
 void Seconds(Context& c, const Args& a, const std::string&) {

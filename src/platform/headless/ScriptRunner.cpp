@@ -74,12 +74,38 @@ std::vector<std::string> ScriptRunner::NewLogLines() {
     return engine_.log.Since(logCursor_, &logCursor_);
 }
 
+namespace {
+
+enum class LineRead { Line, TooLong, End };
+
+// std::getline without its unbounded growth: a line longer than `cap` stops the read.
+LineRead ReadLine(std::istream& in, std::string& line, std::size_t cap) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return line.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == cap) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+}  // namespace
+
 bool ScriptRunner::Run(std::istream& script, std::string* error) {
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        LineRead read = ReadLine(script, line, kMaxLineBytes);
+        if (read == LineRead::End) break;
         ++number;
         try {
+            if (read == LineRead::TooLong)
+                Fail("longer than " + std::to_string(kMaxLineBytes) + " bytes");
             RunLine(line);
         } catch (const std::exception& e) {
             if (error) *error = "line " + std::to_string(number) + ": " + e.what();
@@ -113,23 +139,28 @@ void ScriptRunner::RunLine(const std::string& raw) {
 
 long ScriptRunner::FrameLimitFor(double seconds, const std::string& asWritten) const {
     if (seconds <= 0) return 2;
-    // A billion frames is over six months of play at 60 frames a second.
-    constexpr double kMostFrames = 1e9;
     double frames = std::ceil(seconds / (frameTime * engine_.time.timeScale));
-    if (!(frames <= kMostFrames)) Fail(asWritten + " s of game time is too long for one command");
+    if (!(frames <= static_cast<double>(kMaxFrames)))
+        Fail(asWritten + " s of game time is too long for one command (more than " +
+             std::to_string(kMaxFrames) + " frames)");
     return static_cast<long>(frames) + 2;
 }
 
 std::string ScriptRunner::Query(const std::string& line) {
+    if (queryDepth_ >= kMaxQueryDepth)
+        Fail("queries nest deeper than " + std::to_string(kMaxQueryDepth));
     std::string captured;
     std::string* previous = capture_;
     capture_ = &captured;
+    ++queryDepth_;
     try {
         RunLine(line);
     } catch (...) {
+        --queryDepth_;
         capture_ = previous;
         throw;
     }
+    --queryDepth_;
     capture_ = previous;
     return captured;
 }

@@ -37,6 +37,12 @@ class ScriptRunner {
     // Every command, in the order they were added.
     const std::vector<Entry>& Commands() const { return commands_; }
 
+    // Bounds that keep any one line small: its length, how deep queries nest inside it
+    // (`expect expect ...`), and how many frames one command may run.
+    static constexpr std::size_t kMaxLineBytes = 64 * 1024;
+    static constexpr int kMaxQueryDepth = 4;
+    static constexpr long kMaxFrames = 10'000'000;  // over 46 hours of play at 60 frames a second
+
     // Returns true when every line ran; otherwise `error` holds "line N: what".
     bool Run(std::istream& script, std::string* error);
     // Runs one line (no comment stripping of the caller needed); throws on failure.
@@ -47,9 +53,10 @@ class ScriptRunner {
     void Print(const std::string& line);
     void RunFrames(long n);
     // The most frames `seconds` of game time may take at the current frame time and time
-    // scale (with two to spare); fails when that is beyond any run. `seconds` is at least 0.
+    // scale (with two to spare); fails when that is beyond kMaxFrames. `seconds` is at least 0.
     long FrameLimitFor(double seconds, const std::string& asWritten) const;
     Scene& RequireScene();
+    Engine& engine() const { return engine_; }
     // Engine log lines written since the last call.
     std::vector<std::string> NewLogLines();
     double frameTime = 1.0 / 60.0;
@@ -61,6 +68,7 @@ class ScriptRunner {
     std::map<std::string, std::size_t> byName_;
     std::uint64_t logCursor_ = 0;
     std::string* capture_ = nullptr;  // set while Query runs its line
+    int queryDepth_ = 0;
 };
 
 // Splits a line into words; a word in double quotes may hold spaces.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -92,24 +93,41 @@ glm::quat Heading(glm::vec2 dir) {
     return glm::angleAxis(std::atan2(dir.x, dir.y), glm::vec3(0.f, 1.f, 0.f));
 }
 
+// Fails when the scene is no longer the one of activation count `scene`: a press or a trigger
+// loaded another, and the car and the target the command held went with it.
+void RequireSameScene(ScriptRunner& runner, std::uint64_t scene, const std::string& command) {
+    if (runner.engine().sceneActivations() != scene)
+        Fail("the scene changed to " + runner.RequireScene().name() + " while " + command +
+             " ran; its target is gone");
+}
+
 // Runs frames until the scene reports a contact of that kind between the car and the
-// target's object; false when none came.
+// target's object; false when none came. The frame of the contact may replace the scene (a
+// finish loads the next): the contact counts, and the caller must not touch what it held.
+// A switch before the contact fails.
 bool RunUntilContact(ScriptRunner& runner, PlayerVehicle& p, Collider& target, ContactKind kind,
-                     int frames = kContactFrames) {
+                     const std::string& command, int frames = kContactFrames) {
+    const std::uint64_t scene = runner.engine().sceneActivations();
     ScenePhysics& physics = runner.RequireScene().physics();
-    GameObject* car = &p.gameObject();
-    GameObject* other = &target.gameObject();
+    // Compared by address only: either may be destroyed by the frames that run.
+    const GameObject* car = &p.gameObject();
+    const GameObject* other = &target.gameObject();
     bool seen = false;
     int id = physics.AddContactListener([&](ContactKind k, GameObject& a, GameObject& b) {
         if (k == kind && ((&a == car && &b == other) || (&a == other && &b == car))) seen = true;
     });
-    for (int i = 0; i < frames && !seen; ++i) runner.RunFrames(1);
+    for (int i = 0; i < frames && !seen; ++i) {
+        runner.RunFrames(1);
+        if (seen && runner.engine().sceneActivations() != scene) return true;
+        RequireSameScene(runner, scene, command);
+    }
     physics.RemoveContactListener(id);
     return seen;
 }
 
 // Where each target's `enter` found the car, so `leave` can put it back there.
 struct Remembered {
+    std::uint64_t scene = 0;  // the engine's scene activation count at the `enter`
     GameObject* target = nullptr;
     glm::vec3 position{0.f};
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
@@ -223,13 +241,20 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 // Holds the player car at a speed along its heading around every physics step, so that the
 // contact hooks read that speed; the reading never exceeds it (float rounding is taken off).
+// A scene replaced while it holds takes its physics along: then there is nothing to untrack.
 class SpeedHold : public BodyBinding {
   public:
-    SpeedHold(ScenePhysics& physics, PlayerVehicle& car, float kmh)
-        : physics_(physics), car_(car), kmh_(kmh) {
+    SpeedHold(Engine& engine, PlayerVehicle& car, float kmh)
+        : engine_(engine),
+          scene_(engine.sceneActivations()),
+          physics_(engine.activeScene()->physics()),
+          car_(car),
+          kmh_(kmh) {
         physics_.Track(*this);
     }
-    ~SpeedHold() override { physics_.Untrack(*this); }
+    ~SpeedHold() override {
+        if (engine_.sceneActivations() == scene_) physics_.Untrack(*this);
+    }
     void BeforeStep() override { Apply(); }
     void AfterSteps() override { Apply(); }
 
@@ -244,6 +269,8 @@ class SpeedHold : public BodyBinding {
             v->SetSpeedAlongHeading(set);
         }
     }
+    Engine& engine_;
+    std::uint64_t scene_;
     ScenePhysics& physics_;
     PlayerVehicle& car_;
     float kmh_;
@@ -267,10 +294,13 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
     if (Overlap(CarBounds(p), b)) {
         // A car that already touches the trigger (after bumping into something beside a bay)
         // first goes up out of it, clear of everything, so that this entry is a new one.
+        const std::uint64_t scene = runner.engine().sceneActivations();
         p.Place({c.x, b.max.y + kLiftClear, c.z}, p.rotation());
-        RunUntilContact(runner, p, target, ContactKind::TriggerExit, kExitFrames);
+        RunUntilContact(runner, p, target, ContactKind::TriggerExit, "enter " + a[0], kExitFrames);
+        RequireSameScene(runner, scene, "enter " + a[0]);
     } else {
-        memory = {&target.gameObject(), p.position(), p.rotation()};
+        memory = {runner.engine().sceneActivations(), &target.gameObject(), p.position(),
+                  p.rotation()};
     }
     // Lined up with the trigger, so a car that fits a bay stands wholly inside it.
     const glm::vec3 along = target.gameObject().WorldRotation() * glm::vec3(0.f, 0.f, 1.f);
@@ -281,8 +311,9 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
     bool entered = false;
     {
         std::optional<SpeedHold> hold;
-        if (held) hold.emplace(runner.RequireScene().physics(), p, kmh);
-        entered = RunUntilContact(runner, p, target, ContactKind::TriggerEnter);
+        if (held) hold.emplace(runner.engine(), p, kmh);
+        entered = RunUntilContact(runner, p, target, ContactKind::TriggerEnter,
+                                  "enter " + a[0]);
     }
     // The car may be gone (a trigger reloaded the scene): only a live one is stopped.
     if (held)
@@ -301,12 +332,13 @@ void LeaveCommand(ScriptRunner& runner, const Args& a, const Remembered& memory)
         return q.x < b.min.x - reach || q.x > b.max.x + reach || q.z < b.min.z - reach ||
                q.z > b.max.z + reach;
     };
-    if (memory.target == &target.gameObject() && outside(memory.position)) {
+    if (memory.scene == runner.engine().sceneActivations() &&
+        memory.target == &target.gameObject() && outside(memory.position)) {
         p.Place(memory.position, memory.rotation);
     } else {
         p.Place({b.max.x + reach, b.min.y, b.Centre().z}, p.rotation());
     }
-    if (!RunUntilContact(runner, p, target, ContactKind::TriggerExit))
+    if (!RunUntilContact(runner, p, target, ContactKind::TriggerExit, "leave " + a[0]))
         Fail("the player car was not inside '" + a[0] + "'");
 }
 
@@ -323,9 +355,10 @@ void HitCommand(ScriptRunner& runner, const Args& a) {
     const float back = ExtentAlong(b, dir) + CarHalfSize(p).y + kApproachGap;
     p.Place({c.x - dir.x * back, b.min.y, c.z - dir.y * back}, Heading(dir));
     p.SetSpeedKmh(kHitSpeedKmh);
-    if (!RunUntilContact(runner, p, target, ContactKind::CollisionEnter))
+    if (!RunUntilContact(runner, p, target, ContactKind::CollisionEnter, "hit " + a[0]))
         Fail("the player car did not reach '" + a[0] + "'");
-    p.SetSpeedKmh(0.f);
+    // The contact's hooks may have replaced the car: only a live one is stopped.
+    if (PlayerVehicle* now = ActivePlayerVehicle(runner.RequireScene())) now->SetSpeedKmh(0.f);
 }
 
 }  // namespace
