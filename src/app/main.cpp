@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,10 @@
 #include "platform/desktop/DesktopRunner.h"
 #endif
 
+namespace {
+constexpr long kMostFrames = 1'000'000'000;  // --frames: over six months at 60 frames a second
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Baydrive: a car game of garages, parking, stunts and a free-roam city."};
     bool headless = false, verbose = false, fullscreen = false, stats = false;
@@ -22,8 +27,17 @@ int main(int argc, char** argv) {
     double dt = 1.0 / 60.0;
     long frames = 0;
     app.add_flag("--headless", headless, "Run without a window (scripts, tests, benchmarks)");
-    app.add_option("--script", script, "Automation script to run headless ('-' for stdin)");
-    app.add_option("--data-dir", dataDir, "Folder for saves and settings (default: XDG data folder)");
+    // An empty name would silently mean "none" (the demo, the default folder, no screenshot).
+    auto named = [](const char* what) {
+        return [what](const std::string& s) {
+            return s.empty() ? std::string("expected ") + what : std::string();
+        };
+    };
+    app.add_option("--script", script, "Automation script to run headless ('-' for stdin)")
+        ->check(named("a script file, or - for standard input"));
+    app.add_option("--data-dir", dataDir,
+                   "Folder for saves and settings (default: XDG data folder)")
+        ->check(named("a folder"));
     app.add_option("--dt", dt, "Fixed frame time of the headless runner in seconds")
         ->check([](const std::string& s) {
             // A range check alone lets "nan" through: every comparison with it is false.
@@ -36,16 +50,25 @@ int main(int argc, char** argv) {
     app.add_flag("--verbose", verbose, "Write engine log lines to stderr");
     app.add_option("--window", window, "Window size WxH")->check([](const std::string& s) {
         std::smatch m;
-        bool fits = std::regex_match(s, m, std::regex("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})")) &&
+        bool fits = std::regex_match(s, m, std::regex("([1-9][0-9]{0,4})x([1-9][0-9]{0,4})")) &&
                     std::stoi(m[1]) <= 16384 && std::stoi(m[2]) <= 16384;
-        return fits ? std::string() : std::string("expected WxH up to 16384x16384, e.g. 1280x720");
+        return fits ? std::string()
+                    : std::string("expected WxH from 1x1 up to 16384x16384, e.g. 1280x720");
     });
     app.add_flag("--fullscreen", fullscreen, "Start in fullscreen (F11 toggles)");
-    app.add_option("--screenshot", screenshot, "Write a PNG of frame N (see --frames) and quit");
+    app.add_option("--screenshot", screenshot, "Write a PNG of frame N (see --frames) and quit")
+        ->check(named("a PNG file name"));
     app.add_option("--frames", frames, "Frame for --screenshot, or frames to run before quitting")
-        ->check(CLI::NonNegativeNumber);
+        ->check([](const std::string& s) {
+            long v = -1;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            return ec == std::errc() && end == s.data() + s.size() && v >= 0 && v <= kMostFrames
+                       ? std::string()
+                       : "expected a whole number from 0 to " + std::to_string(kMostFrames);
+        });
     app.add_flag("--stats", stats, "Print median and worst frame time at quit");
-    app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene");
+    app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene")
+        ->check(named("a scene name"));
     app.add_option("--clock", clock, "Start the game clock at a local time: \"YYYY-MM-DD HH:MM:SS\"")
         ->check([](const std::string& s) {
             auto c = bd::ParseIsoDateTime(s);
@@ -65,6 +88,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!script.empty()) headless = true;
+    if (headless && !screenshot.empty()) {
+        std::cerr << "--screenshot: needs the window; a headless run draws nothing\n";
+        return 1;
+    }
 #ifdef BAYDRIVE_HAS_DESKTOP
     if (!headless) {
         bd::DesktopOptions opt;

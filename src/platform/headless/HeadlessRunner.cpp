@@ -1,5 +1,8 @@
 #include "platform/headless/HeadlessRunner.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -51,9 +54,15 @@ int RunHeadless(Engine& engine, const HeadlessOptions& options, std::ostream& ou
         std::ifstream file;
         std::istream* in = &std::cin;
         if (options.script != "-") {
+            std::error_code ec;
+            if (std::filesystem::is_directory(options.script, ec)) {
+                err << "error: cannot read script " << options.script << ": it is a folder\n";
+                return 1;
+            }
             file.open(options.script);
             if (!file) {
-                err << "error: cannot read script " << options.script << '\n';
+                err << "error: cannot read script " << options.script << ": "
+                    << std::strerror(errno) << '\n';
                 return 1;
             }
             in = &file;

@@ -76,7 +76,7 @@ std::vector<std::string> ScriptRunner::NewLogLines() {
 
 namespace {
 
-enum class LineRead { Line, TooLong, End };
+enum class LineRead { Line, TooLong, End, Failed };
 
 // std::getline without its unbounded growth: a line longer than `cap` stops the read.
 LineRead ReadLine(std::istream& in, std::string& line, std::size_t cap) {
@@ -100,7 +100,16 @@ bool ScriptRunner::Run(std::istream& script, std::string* error) {
     std::string line;
     int number = 0;
     for (;;) {
-        LineRead read = ReadLine(script, line, kMaxLineBytes);
+        LineRead read = LineRead::End;
+        try {
+            read = ReadLine(script, line, kMaxLineBytes);
+        } catch (const std::exception&) {  // the file's read failed (a folder, an I/O error)
+            read = LineRead::Failed;
+        }
+        if (read == LineRead::Failed) {
+            if (error) *error = "line " + std::to_string(number + 1) + ": cannot read the script";
+            return false;
+        }
         if (read == LineRead::End) break;
         ++number;
         try {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace bd {
 namespace {
@@ -20,15 +21,12 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the built game headless on a fresh data folder with the given script on stdin.
-// The script text, options and paths are ours, fixed in this file.
-Outcome RunGame(const std::string& script, const fs::path& data, const std::string& options = "") {
+// Runs the built game with these options (shell words), standard error joined to the output.
+// The options and paths are ours, fixed in this file.
+Outcome RunWith(const std::string& options) {
     const char* exe = std::getenv("BAYDRIVE_TEST_EXE");
     if (!exe) return {-1, "BAYDRIVE_TEST_EXE is not set"};
-    fs::path scriptFile = data / "script.bds";
-    std::ofstream(scriptFile) << script;
-    std::string cmd = std::string("'") + exe + "' --headless --data-dir '" + data.string() +
-                      "' " + options + " --script - < '" + scriptFile.string() + "' 2>&1";
+    std::string cmd = std::string("'") + exe + "' " + options + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     Outcome o{-1, {}};
     std::array<char, 4096> buf{};
@@ -36,6 +34,14 @@ Outcome RunGame(const std::string& script, const fs::path& data, const std::stri
     int st = pclose(p);
     o.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return o;
+}
+
+// Runs the built game headless on a fresh data folder with the given script on stdin.
+Outcome RunGame(const std::string& script, const fs::path& data, const std::string& options = "") {
+    fs::path scriptFile = data / "script.bds";
+    std::ofstream(scriptFile) << script;
+    return RunWith("--headless --data-dir '" + data.string() + "' " + options + " --script - < '" +
+                   scriptFile.string() + "'");
 }
 
 struct ExecutableFixture : ::testing::Test {
@@ -60,15 +66,71 @@ TEST_F(ExecutableFixture, OptionsOutOfTheirRangeAreRefusedWithTheRule) {
         EXPECT_NE(o.out.find("--dt: expected seconds from 0.0001 to 1"), std::string::npos)
             << options << ": " << o.out;
     }
-    for (const char* options : {"--window 99999x99999", "--window 0x0", "--window 640x"}) {
+    for (const char* options :
+         {"--window 99999x99999", "--window 0x0", "--window 640x", "--window 16385x1"}) {
         Outcome o = RunGame("scene\n", data, options);
         EXPECT_NE(o.status, 0) << options;
-        EXPECT_NE(o.out.find("--window: expected WxH up to 16384x16384"), std::string::npos)
+        EXPECT_NE(o.out.find("--window: expected WxH from 1x1 up to 16384x16384"),
+                  std::string::npos)
             << options << ": " << o.out;
     }
-    Outcome ok = RunGame("load Garage\nscene\n", data, "--dt 0.02 --window 16384x100");
-    EXPECT_EQ(ok.status, 0) << ok.out;
-    EXPECT_NE(ok.out.find("Garage\n"), std::string::npos) << ok.out;
+    for (const char* options : {"--frames -1", "--frames 1.5", "--frames 1000000001"}) {
+        Outcome o = RunGame("scene\n", data, options);
+        EXPECT_NE(o.status, 0) << options;
+        EXPECT_NE(o.out.find("--frames: expected a whole number from 0 to 1000000000"),
+                  std::string::npos)
+            << options << ": " << o.out;
+    }
+    // An empty name would have meant the default folder, or no script at all.
+    Outcome noDir = RunWith("--headless --data-dir '' --script -");
+    EXPECT_NE(noDir.status, 0);
+    EXPECT_NE(noDir.out.find("--data-dir: expected a folder"), std::string::npos) << noDir.out;
+    Outcome noScript = RunWith("--headless --data-dir '" + data.string() + "' --script ''");
+    EXPECT_NE(noScript.status, 0);
+    EXPECT_NE(noScript.out.find("--script: expected a script file"), std::string::npos)
+        << noScript.out;
+    for (const char* options : {"--dt 0.02 --window 16384x100", "--window 1x1", "--window 9x9"}) {
+        Outcome ok = RunGame("load Garage\nscene\n", data, options);
+        EXPECT_EQ(ok.status, 0) << options << ": " << ok.out;
+        EXPECT_NE(ok.out.find("Garage\n"), std::string::npos) << ok.out;
+    }
+}
+
+TEST_F(ExecutableFixture, WhatCannotBeDoneFailsInOneLine) {
+    struct Case {
+        std::string options;
+        std::string line;
+    };
+    const std::string game = "--headless --data-dir '" + data.string() + "' ";
+    for (const Case& c : std::vector<Case>{
+             {"--script '" + data.string() + "'",
+              "error: cannot read script " + data.string() + ": it is a folder\n"},
+             // Opens, then every read fails (root cannot read past this either).
+             {"--script /proc/self/mem", "error: line 1: cannot read the script\n"},
+             {"--script '" + (data / "none.bds").string() + "'",
+              "error: cannot read script " + (data / "none.bds").string() +
+                  ": No such file or directory\n"},
+             {"--screenshot '" + (data / "shot.png").string() + "' --frames 3",
+              "--screenshot: needs the window; a headless run draws nothing\n"},
+         }) {
+        Outcome o = RunWith(game + c.options);
+        EXPECT_EQ(o.status, 1) << c.options;
+        EXPECT_EQ(o.out, c.line) << c.options;
+    }
+    EXPECT_FALSE(fs::exists(data / "shot.png"));
+}
+
+TEST_F(ExecutableFixture, ACommandWhoseSceneWasReplacedFailsInsteadOfReadingFreedMemory) {
+    // The pause menu's home button asks for the garage; the next frame, run by `hit`, loads it.
+    Outcome o = RunGame(
+        "store set CarID int 0\nload Day_Scene\npress @PauseButton\npress @HomeButton\n"
+        "hit @Free_Building1\n",
+        data);
+    EXPECT_EQ(o.status, 1) << o.out;
+    EXPECT_NE(o.out.find("error: line 5: the scene changed to Garage while hit @Free_Building1 "
+                         "ran; its target is gone"),
+              std::string::npos)
+        << o.out;
 }
 
 TEST_F(ExecutableFixture, FailingScriptExitsOneAndNamesTheLine) {
@@ -82,7 +144,7 @@ TEST_F(ExecutableFixture, StoreSaveSurvivesSigkillRightAfter) {
     // as the line arrives. Nothing the save covered may be lost.
     fs::path scriptFile = data / "save.bds";
     std::ofstream(scriptFile) << "store set Coins int 1234\nstore set Nickname text Ace\n"
-                                 "store save\nstore get Coins int\nframes 100000000\n";
+                                 "store save\nstore get Coins int\nframes 10000000\n";
     int pipeFd[2];
     ASSERT_EQ(pipe(pipeFd), 0);
     pid_t pid = fork();

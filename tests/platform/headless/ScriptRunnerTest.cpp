@@ -98,7 +98,15 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndWhatWasWrong) {
              {"press @Price", "line 2: '@Price' is no button"},
              {"expect get Shop#0.price == 7", "line 2: expected get Shop#0.price == 7, got 100"},
              {"frames -3", "line 2: bad frame count '-3'"},
-             {"seconds 1e30", "line 2: 1e30 s of game time is too long for one command"},
+             {"seconds 1e30",
+              "line 2: 1e30 s of game time is too long for one command (more than 10000000 "
+              "frames)"},
+             {"frames 10000001", "line 2: frames takes 0 to 10000000"},
+             {"frames 9223372036854775807", "line 2: frames takes 0 to 10000000"},
+             // Each nested query copies the line: without a bound a 240 KB line took 24 GB.
+             {"expect expect expect expect expect scene == x == x == x == x == x",
+              "line 2: queries nest deeper than 4"},
+             {"expect " + std::string(70000, 'a'), "line 2: longer than 65536 bytes"},
              {"expect == 7", "line 2: usage: expect <query> == VALUE"},
              {"store set X int 2147483648", "line 2: '2147483648' is no 32-bit integer"},
          }) {

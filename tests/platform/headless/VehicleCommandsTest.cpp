@@ -104,6 +104,48 @@ TEST_F(DrivingScript, HitRunsTheCarIntoTheTargetForOneCollisionEnter) {
     EXPECT_EQ(Lines("player speed above 5\n"), "false\n");
 }
 
+// A finish line: entering it loads the next scene, as level finishes do.
+class LoadsOnEnter : public Component {
+    BD_COMPONENT(LoadsOnEnter)
+  public:
+    void OnTriggerEnter(GameObject&) override { engine().LoadScene("EmptyYard"); }
+};
+
+TEST_F(DrivingScript, ContactCommandsSurviveASceneSwitchAskedForBeforeThem) {
+    // A press before the command asked for another scene, which the command's first frame
+    // loads, taking the car, the target and the command's contact listener with the old one.
+    // A trigger's contact comes in that same first frame and counts; a hit's never comes.
+    Lines("load Yard\nframes 30\n");
+    engine.LoadScene("EmptyYard");
+    EXPECT_EQ(ErrorOf("hit @Crate"),
+              "the scene changed to EmptyYard while hit @Crate ran; its target is gone");
+    for (const char* line : {"enter @Bay", "enter @Bay at 20", "leave @Bay"}) {
+        Lines(std::string("load Yard\nframes 30\n") + (line[0] == 'l' ? "enter @Bay\n" : ""));
+        engine.LoadScene("EmptyYard");
+        EXPECT_EQ(ErrorOf(line), "no error") << line;
+        EXPECT_EQ(engine.activeScene()->name(), "EmptyYard") << line;
+    }
+}
+
+TEST_F(DrivingScript, AContactWhoseHookLoadsASceneStillCounts) {
+    engine.RegisterScene("FinishYard", [](Scene& s) {
+        s.CreateObject("Ground")->AddComponent<BoxCollider>()->size = {400.f, 1.f, 400.f};
+        s.Find("Ground")->transform.position = {0.f, -0.5f, 0.f};
+        GameObject* finish = s.CreateObject("Finish");
+        finish->transform.position = {0.f, 1.f, 20.f};
+        auto* trigger = finish->AddComponent<BoxCollider>();
+        trigger->isTrigger = true;
+        trigger->size = {3.f, 2.f, 6.f};
+        finish->AddComponent<LoadsOnEnter>();
+        s.CreateObject("Spawn")->AddComponent<CarSpawner>();
+    });
+    for (const char* line : {"enter @Finish", "enter @Finish at 30"}) {
+        EXPECT_EQ(Lines(std::string("load FinishYard\nframes 30\n") + line + "\nscene\n"),
+                  "EmptyYard\n")
+            << line;
+    }
+}
+
 TEST_F(DrivingScript, ErrorsNameWhatWasWrong) {
     Lines("load EmptyYard\n");
     EXPECT_EQ(ErrorOf("player speed"), "no player car in scene EmptyYard");
@@ -115,7 +157,8 @@ TEST_F(DrivingScript, ErrorsNameWhatWasWrong) {
     EXPECT_EQ(ErrorOf("hit @Bay"), "'@Bay' is a trigger; use enter");
     EXPECT_EQ(ErrorOf("drive 2 0 1"), "throttle and steer run from -1 to 1");
     EXPECT_EQ(ErrorOf("drive 1 0"), "usage: drive THROTTLE STEER SECONDS ; drive to TARGET [KMH]");
-    EXPECT_EQ(ErrorOf("drive 1 0 1e30"), "1e30 s of game time is too long for one command");
+    EXPECT_EQ(ErrorOf("drive 1 0 1e30"),
+              "1e30 s of game time is too long for one command (more than 10000000 frames)");
     EXPECT_EQ(Lines("frames 60\nplayer speed above 1\n"), "false\n")
         << "a refused drive holds no throttle";
     EXPECT_EQ(ErrorOf("player speed fast"), "bad speed 'fast'");

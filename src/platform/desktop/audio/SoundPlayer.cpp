@@ -25,7 +25,7 @@ namespace {
 template <typename F>
 auto WithVoice(AudioDevice* d, const std::shared_ptr<AudioDevice::Voice>& v, F f) {
     using R = decltype(f(*v));
-    if (!v) return R{};
+    if (!v) return R();
     d->Lock();
     if constexpr (std::is_void_v<R>) {
         f(*v);
