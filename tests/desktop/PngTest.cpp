@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/desktop/render/Screenshot.h"
@@ -50,6 +51,18 @@ TEST(Png, FailuresAreReported) {
     int w, h;
     std::vector<std::uint8_t> back;
     EXPECT_FALSE(ReadPng(TempPath("missing.png"), &w, &h, &back, &err));
+}
+
+TEST(Png, WhatIsNoRegularFileIsNotReplaced) {
+    // `--screenshot /dev/full` used to rename a PNG over the device.
+    std::vector<std::uint8_t> px(4 * 4 * 4, 128);
+    std::string fifo = TempPath("fifo.png");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string err;
+    EXPECT_FALSE(WritePng(fifo, 4, 4, px, &err));
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(std::filesystem::status(fifo).type(), std::filesystem::file_type::fifo);
+    std::filesystem::remove(fifo);
 }
 
 }  // namespace

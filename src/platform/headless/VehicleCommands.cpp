@@ -312,8 +312,7 @@ void EnterCommand(ScriptRunner& runner, const Args& a, Remembered& memory) {
     {
         std::optional<SpeedHold> hold;
         if (held) hold.emplace(runner.engine(), p, kmh);
-        entered = RunUntilContact(runner, p, target, ContactKind::TriggerEnter,
-                                  "enter " + a[0]);
+        entered = RunUntilContact(runner, p, target, ContactKind::TriggerEnter, "enter " + a[0]);
     }
     // The car may be gone (a trigger reloaded the scene): only a live one is stopped.
     if (held)

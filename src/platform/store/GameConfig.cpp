@@ -1,12 +1,13 @@
 #include "platform/store/GameConfig.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <system_error>
 #include <vector>
+
+#include "platform/store/SafeFile.h"
 
 namespace bd {
 
@@ -65,44 +66,115 @@ std::string GameConfigToJson(const GameConfig& config) {
     return j.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+
+// Larger than any settings file we write, small enough to read at every start.
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;
+// Ours is one object of plain values; nothing deeper is a settings file.
+constexpr int kMaxConfigDepth = 16;
+
+// The deepest nesting of arrays and objects in `text`, counted outside strings; stops counting
+// at `limit` + 1, so a crafted file costs one pass and no recursion.
+int NestingDepth(const std::string& text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+void WriteDefaults(const fs::path& file, const GameConfig& config, const std::string& before) {
+    std::string why;
+    // It holds the analytics key: readable by the player only.
+    if (WriteFileAtomically(file, GameConfigToJson(config), 0600, why)) {
+        if (!before.empty()) Complain(file, before + "; wrote the default settings", false);
+        return;
+    }
+    Complain(file,
+             (before.empty() ? std::string() : before + "; ") +
+                 "cannot write the default settings (" + why + "); using them",
+             false);
+}
+
+// A file that is not a settings file at all: kept aside for the player, and the defaults
+// written in its place. A symbolic link is neither moved nor written through.
+void ReplaceBroken(const fs::path& file, const GameConfig& config, const std::string& fault) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        Complain(file, fault + "; it is a symbolic link, left as it is; using the default settings",
+                 false);
+        return;
+    }
+    std::string keptAs, why;
+    if (!RenameAside(file, ".bad-" + FileTimeStamp(), keptAs, why)) {
+        Complain(file, fault + "; cannot keep it aside (" + why + "); using the default settings",
+                 false);
+        return;
+    }
+    WriteDefaults(file, config, fault + "; kept it as " + keptAs);
+}
+
+}  // namespace
+
 GameConfig LoadGameConfig(const fs::path& file) {
     GameConfig config;
-    std::error_code ec;
-    fs::file_status status = fs::status(file, ec);
-    if (status.type() == fs::file_type::not_found) {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        if (out) out << GameConfigToJson(config);
-        out.close();
-        if (out) {
-            // It holds the analytics key: readable by the player only.
-            fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
-        } else {
-            std::fprintf(stderr, "config: %s: cannot write the default settings; using them\n",
-                         file.c_str());
+    std::string text, why;
+    switch (ReadSmallFile(file, kMaxConfigBytes, text, why)) {
+        case ReadResult::Ok:
+            break;
+        case ReadResult::Missing: {
+            struct stat st {};
+            if (::lstat(file.c_str(), &st) == 0) {  // a link to nowhere: not written through
+                Complain(file, "is a symbolic link to a missing file; using the default settings",
+                         false);
+                return config;
+            }
+            WriteDefaults(file, config, "");
+            return config;
         }
-        return config;
+        case ReadResult::NotRegular:
+            Complain(file, "is not a regular file; using the default settings", false);
+            return config;
+        case ReadResult::TooLarge:
+            ReplaceBroken(file, config,
+                          "larger than " + std::to_string(kMaxConfigBytes / 1024) +
+                              " KiB, not a settings file");
+            return config;
+        case ReadResult::Failed:
+            Complain(file, "cannot be read (" + why + "); using the default settings", false);
+            return config;
     }
 
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in && status.type() != fs::file_type::directory) text << in.rdbuf();
-    if (!in || status.type() == fs::file_type::directory || in.bad()) {
-        Complain(file, "cannot be read; using the default settings", false);
+    if (NestingDepth(text, kMaxConfigDepth) > kMaxConfigDepth) {
+        ReplaceBroken(file, config,
+                      "nested deeper than " + std::to_string(kMaxConfigDepth) +
+                          " levels, not a settings file");
         return config;
     }
-
     json j;
     try {
-        j = json::parse(text.str());
+        j = json::parse(text);
     } catch (const json::exception& e) {
-        Complain(file, std::string("not valid JSON (") + e.what() + "); using all defaults", false);
+        ReplaceBroken(file, config, std::string("not valid JSON (") + e.what() + ")");
         return config;
     }
     if (!j.is_object()) {
-        Complain(
-            file,
-            std::string("expected a JSON object, found ") + j.type_name() + "; using all defaults",
-            false);
+        ReplaceBroken(file, config, std::string("expected a JSON object, found ") + j.type_name());
         return config;
     }
 

@@ -21,11 +21,15 @@ struct GameConfig {
     int reachabilityTimeoutMs = 3000;  // 1..600000
 };
 
-// Reads `file`. When it is missing, the defaults are written to it (pretty JSON) and returned.
-// Unparsable JSON: all defaults; a value of the wrong type or out of range: the default for that
-// value. Each fault, and a file that cannot be read or written, gives ONE line on stderr naming
-// the file and the fault(s). Keys that are missing take their defaults silently; unknown keys are
-// ignored. Never throws.
+// Reads `file`. When it is missing, the defaults are written to it (pretty JSON, mode 0600,
+// replaced atomically) and returned. A file that is not a settings file (not valid JSON, not an
+// object, nested deeper or larger than a settings file can be) is kept as
+// `file`.bad-<YYYYmmdd-HHMMSS> and the defaults are written in its place; a value of the wrong
+// type or out of range takes the default for that value. A FIFO, device or folder in its place
+// is refused without reading it, and a symbolic link is read but never written through. Each
+// fault, and a file that cannot be read or written, gives ONE line on stderr naming the file and
+// the fault(s). Keys that are missing take their defaults silently; unknown keys are ignored.
+// Never throws.
 GameConfig LoadGameConfig(const std::filesystem::path& file);
 
 // The JSON text LoadGameConfig writes for `config` (pretty, two-space indent, trailing newline).

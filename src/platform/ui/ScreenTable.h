@@ -59,6 +59,17 @@ struct ScreenItem {
     std::string_view shortcut{};  // buttons: a key that presses it while shown
     bool hidden = false;
 
+  private:
+    // Defined before its callers: clang evaluates the constant tables before it would
+    // instantiate a member template defined further down.
+    template <typename T, typename V>
+    constexpr ScreenItem With(T ScreenItem::*field, V value) const {
+        ScreenItem i = *this;
+        i.*field = value;
+        return i;
+    }
+
+  public:
     constexpr ScreenItem In(std::string_view p) const { return With(&ScreenItem::parent, p); }
     constexpr ScreenItem Tint(glm::vec4 c) const {
         ScreenItem i = *this;
@@ -69,14 +80,6 @@ struct ScreenItem {
     constexpr ScreenItem Aligned(TextAlign a) const { return With(&ScreenItem::align, a); }
     constexpr ScreenItem Key(std::string_view k) const { return With(&ScreenItem::shortcut, k); }
     constexpr ScreenItem Hidden() const { return With(&ScreenItem::hidden, true); }
-
-  private:
-    template <typename T, typename V>
-    constexpr ScreenItem With(T ScreenItem::*field, V value) const {
-        ScreenItem i = *this;
-        i.*field = value;
-        return i;
-    }
 };
 
 constexpr ScreenItem UiPanel(std::string_view name, UiRect r, glm::vec4 colour) {

@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 #include <png.h>
 
+#include "platform/store/SafeFile.h"
+
 namespace bd::gl {
 
 std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) {
@@ -29,16 +31,16 @@ std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height) {
 }
 
 namespace {
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
+void AppendToString(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+}
+void NoFlush(png_structp) {}
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
               std::string* error) {
-    auto fail = [&](const char* what) {
+    auto fail = [&](const std::string& what) {
         if (error) *error = path + ": " + what;
         return false;
     };
@@ -46,9 +48,8 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
         return fail("bad image size");
     }
-    const std::string tmp = path + ".tmp";
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(tmp.c_str(), "wb"));
-    if (!f) return fail("cannot open for writing");
+    // Encoded in memory, then written beside the file and renamed over it in one step.
+    std::string encoded;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return fail("png_create_write_struct");
     png_infop info = png_create_info_struct(png);
@@ -58,11 +59,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     }
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        f.reset();
-        std::remove(tmp.c_str());
         return fail("libpng write error");
     }
-    png_init_io(png, f.get());
+    png_set_write_fn(png, &encoded, AppendToString, NoFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -73,12 +72,8 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    if (std::fflush(f.get()) != 0) return fail("write failed");
-    f.reset();
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return fail("rename failed");
-    }
+    std::string why;
+    if (!WriteFileAtomically(path, encoded, 0644, why)) return fail(why);
     return true;
 }
 

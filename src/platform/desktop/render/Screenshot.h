@@ -13,8 +13,8 @@ inline std::vector<std::uint8_t> ReadPixels(int width, int height) {
     return ReadPixels(0, 0, width, height);
 }
 
-// Writes an 8-bit RGBA PNG (rows from the top). Writes to `path`.tmp then renames, so a
-// half-written file never has the final name. Returns false on failure (error filled).
+// Writes an 8-bit RGBA PNG (rows from the top), replacing `path` atomically (never through a
+// link, a device or a folder in its place). Returns false on failure (error filled).
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
               std::string* error = nullptr);
 
