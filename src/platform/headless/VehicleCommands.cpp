@@ -186,8 +186,11 @@ void DriveToCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
                 arrived = true;
         });
     const long limit = runner.FrameLimitFor(kDriveToSeconds, "drive to");
+    // Compared by count, not by address: a new scene may reuse the old one's memory.
+    const std::uint64_t activation = engine.sceneActivations();
     for (long i = 0; i <= limit && !arrived && !engine.quitRequested(); ++i) {
-        if (ActivePlayerVehicle(runner.RequireScene()) != &p) break;
+        if (engine.sceneActivations() != activation) break;
+        if (ActivePlayerVehicle(scene) != &p) break;
         const glm::vec3 at = p.position(), goal = target->WorldPosition();
         glm::vec2 to(goal.x - at.x, goal.z - at.z);
         if (!trigger && glm::length(to) < kArrivedMetres) {
@@ -203,9 +206,11 @@ void DriveToCommand(ScriptRunner& runner, Engine& engine, const Args& a) {
                                 std::clamp(error * 2.5f, -1.f, 1.f), false);
         runner.RunFrames(1);
     }
-    if (engine.activeScene() == &scene) scene.physics().RemoveContactListener(id);
+    const bool sameScene = engine.sceneActivations() == activation;
+    if (sameScene) scene.physics().RemoveContactListener(id);
     if (PlayerVehicle* live = ActivePlayerVehicle(runner.RequireScene()))
         if (VehicleController* c = live->controller()) c->ClearOverride();
+    if (!arrived && !sameScene) RequireSameScene(runner, activation, "drive to " + a[1]);
     if (!arrived) Fail("the player car did not reach '" + a[1] + "'");
 }
 

@@ -119,6 +119,10 @@ TEST_F(DrivingScript, ContactCommandsSurviveASceneSwitchAskedForBeforeThem) {
     engine.LoadScene("EmptyYard");
     EXPECT_EQ(ErrorOf("hit @Crate"),
               "the scene changed to EmptyYard while hit @Crate ran; its target is gone");
+    Lines("load Yard\nframes 30\n");
+    engine.LoadScene("EmptyYard");
+    EXPECT_EQ(ErrorOf("drive to @Crate"),
+              "the scene changed to EmptyYard while drive to @Crate ran; its target is gone");
     for (const char* line : {"enter @Bay", "enter @Bay at 20", "leave @Bay"}) {
         Lines(std::string("load Yard\nframes 30\n") + (line[0] == 'l' ? "enter @Bay\n" : ""));
         engine.LoadScene("EmptyYard");
