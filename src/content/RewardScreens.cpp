@@ -115,6 +115,7 @@ constexpr ScreenItem kDaily[] = {
     UiText("DailyStatus", "", At(A::Center, 0, -216, 760, 36)).In("DailyRewardPanel").Font(24),
     UiButton("DailyClaimButton", "Claim", At(A::Center, 0, 0, 320, 60), "DailyRewardsPanel.ClaimDaily").In("DailyRewardPanel").Tint(kGoColour),
     UiText("TimedRewardsTitle", "GIFTS ON A TIMER", At(A::Center, 0, 66, 600, 40)).In("DailyRewardPanel").Font(28).Tint(kAccentColour),
+    UiText("DailyRewardsHint", "One gift a day: a day missed starts the week again at day 1.", At(A::Center, 0, 276, 900, 34)).In("DailyRewardPanel").Font(22),
 };
 // clang-format on
 
