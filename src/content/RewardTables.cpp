@@ -1,6 +1,7 @@
 #include "content/RewardTables.h"
 
 #include "content/CarCatalog.h"
+#include "content/Customisation.h"
 
 namespace bd {
 namespace {
@@ -43,6 +44,14 @@ constexpr bool CarsExist() {
     return true;
 }
 static_assert(CarsExist(), "a car prize names a car of the catalogue other than the first");
+
+constexpr bool RimsExist() {
+    for (const SpinTileInfo& t : kSpinTiles)
+        if (t.kind == 3 && (t.amount < 1 || t.amount >= static_cast<int>(kRimPrices.size())))
+            return false;
+    return true;
+}
+static_assert(RimsExist(), "a rim prize names a rim type of the rims panel other than the first");
 
 }  // namespace
 

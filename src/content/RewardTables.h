@@ -28,9 +28,8 @@ struct SpinTileInfo {
     glm::vec4 colour;
 };
 inline constexpr std::size_t kSpinTileCount = 8;
-// What a spin ticket costs, and how many rim types a car can wear (the rims panel's count).
+// What a spin ticket costs.
 inline constexpr std::int32_t kSpinTicketPrice = 300;
-inline constexpr std::int32_t kSpinRimTypes = 6;
 const std::array<SpinTileInfo, kSpinTileCount>& SpinTiles();
 
 }  // namespace bd

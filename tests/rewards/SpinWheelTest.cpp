@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/CarCatalog.h"
+#include "content/Customisation.h"
 #include "content/RewardTables.h"
 #include "platform/SoundSource.h"
 #include "progress/MoneyCounter.h"
@@ -190,7 +191,7 @@ TEST_F(SpinPrize, ARimGoesOnTheShownCar) {
 TEST_F(SpinPrize, ANumberWithNothingBehindItPaysNothingAndSaysSo) {
     Open();
     Win(RewardType::Car, kCatalogCarCount);
-    Win(RewardType::Rim, kSpinRimTypes);
+    Win(RewardType::Rim, static_cast<std::int32_t>(kRimPrices.size()));
     Win(static_cast<RewardType>(7), 100);
     EXPECT_EQ(run.store().ReadInt(keys::kCoins), 0);
     EXPECT_EQ(run.store().ReadInt(keys::RimSelected(0)), 0);

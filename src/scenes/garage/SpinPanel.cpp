@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/CarCatalog.h"
+#include "content/Customisation.h"
 #include "content/MenuLook.h"
 #include "content/RewardPictures.h"
 #include "content/RewardScreens.h"
@@ -79,7 +80,7 @@ void SetPrizes(SpinManager& spin) {
         spin.carPrices.push_back(car.price);
         spin.carNames.push_back(car.name);
     }
-    spin.rimCount = kSpinRimTypes;
+    spin.rimCount = static_cast<std::int32_t>(kRimPrices.size());
     spin.spinPrice = kSpinTicketPrice;
     spin.speed = 3;
 }
