@@ -44,10 +44,18 @@ bool InCircle(glm::vec2 p, glm::vec2 centre, float r) { return glm::length(p - c
 
 const glm::vec4 kClear(0.f);
 
+// A triangle from the top edge down to its point at the bottom.
+std::shared_ptr<TextureImage> Triangle(glm::vec4 colour) {
+    return Paint([colour](glm::vec2 p) {
+        const float half = 0.85f * (0.9f - p.y) / 1.7f;
+        return p.y >= -0.8f && p.y <= 0.9f && std::abs(p.x) <= half ? colour : kClear;
+    });
+}
+
 }  // namespace
 
-std::shared_ptr<TextureImage> CoinPicture() {
-    return Paint([](glm::vec2 p) {
+const std::shared_ptr<TextureImage>& CoinPicture() {
+    static const std::shared_ptr<TextureImage> picture = Paint([](glm::vec2 p) {
         const float r = glm::length(p);
         if (r > 0.9f) return kClear;
         if (r > 0.74f) return glm::vec4(0.80f, 0.52f, 0.08f, 1.f);
@@ -57,10 +65,11 @@ std::shared_ptr<TextureImage> CoinPicture() {
             return glm::vec4(0.86f, 0.58f, 0.10f, 1.f);
         return glm::vec4(1.f, 0.82f, 0.24f, 1.f);
     });
+    return picture;
 }
 
-std::shared_ptr<TextureImage> TicketPicture() {
-    return Paint([](glm::vec2 p) {
+const std::shared_ptr<TextureImage>& TicketPicture() {
+    static const std::shared_ptr<TextureImage> picture = Paint([](glm::vec2 p) {
         if (!InBox(p, {0.f, 0.f}, {0.92f, 0.58f}, 0.12f)) return kClear;
         // Round notches in both ends, a torn-off stub on the left.
         if (InCircle(p, {-0.92f, 0.f}, 0.18f) || InCircle(p, {0.92f, 0.f}, 0.18f)) return kClear;
@@ -69,10 +78,11 @@ std::shared_ptr<TextureImage> TicketPicture() {
         if (InBox(p, {0.25f, 0.f}, {0.38f, 0.3f}, 0.08f)) return glm::vec4(1.f, 0.86f, 0.36f, 1.f);
         return glm::vec4(0.90f, 0.28f, 0.38f, 1.f);
     });
+    return picture;
 }
 
-std::shared_ptr<TextureImage> CarPicture() {
-    return Paint([](glm::vec2 p) {
+const std::shared_ptr<TextureImage>& CarPicture() {
+    static const std::shared_ptr<TextureImage> picture = Paint([](glm::vec2 p) {
         for (float wx : {-0.5f, 0.52f}) {
             if (InCircle(p, {wx, 0.32f}, 0.1f)) return glm::vec4(0.75f, 0.77f, 0.8f, 1.f);
             if (InCircle(p, {wx, 0.32f}, 0.24f)) return glm::vec4(0.08f, 0.08f, 0.1f, 1.f);
@@ -91,10 +101,11 @@ std::shared_ptr<TextureImage> CarPicture() {
         }
         return kClear;
     });
+    return picture;
 }
 
-std::shared_ptr<TextureImage> RimPicture() {
-    return Paint([](glm::vec2 p) {
+const std::shared_ptr<TextureImage>& RimPicture() {
+    static const std::shared_ptr<TextureImage> picture = Paint([](glm::vec2 p) {
         const float r = glm::length(p);
         if (r > 0.94f) return kClear;
         if (r > 0.72f) return glm::vec4(0.1f, 0.1f, 0.12f, 1.f);
@@ -105,16 +116,13 @@ std::shared_ptr<TextureImage> RimPicture() {
         return std::abs(frac - 0.5f) < 0.18f ? glm::vec4(0.72f, 0.74f, 0.78f, 1.f)
                                              : glm::vec4(0.2f, 0.21f, 0.24f, 1.f);
     });
+    return picture;
 }
 
-std::shared_ptr<TextureImage> PointerPicture(bool touching) {
-    const glm::vec4 colour =
-        touching ? glm::vec4(1.f, 0.78f, 0.1f, 1.f) : glm::vec4(0.92f, 0.94f, 0.98f, 1.f);
-    return Paint([colour](glm::vec2 p) {
-        // A triangle from the top edge down to its point at the bottom.
-        const float half = 0.85f * (0.9f - p.y) / 1.7f;
-        return p.y >= -0.8f && p.y <= 0.9f && std::abs(p.x) <= half ? colour : kClear;
-    });
+const std::shared_ptr<TextureImage>& PointerPicture(bool touching) {
+    static const std::shared_ptr<TextureImage> rest = Triangle({0.92f, 0.94f, 0.98f, 1.f});
+    static const std::shared_ptr<TextureImage> hit = Triangle({1.f, 0.78f, 0.1f, 1.f});
+    return touching ? hit : rest;
 }
 
 }  // namespace bd

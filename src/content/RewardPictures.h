@@ -6,12 +6,13 @@
 
 namespace bd {
 
-// The pictures of the reward panels, drawn in code (smoothed edges, transparent around).
-std::shared_ptr<TextureImage> CoinPicture();
-std::shared_ptr<TextureImage> TicketPicture();
-std::shared_ptr<TextureImage> CarPicture();
-std::shared_ptr<TextureImage> RimPicture();
+// The pictures of the reward panels, drawn in code (smoothed edges, transparent around). Each is
+// drawn once and shared by every scene that shows it; nothing changes them.
+const std::shared_ptr<TextureImage>& CoinPicture();
+const std::shared_ptr<TextureImage>& TicketPicture();
+const std::shared_ptr<TextureImage>& CarPicture();
+const std::shared_ptr<TextureImage>& RimPicture();
 // The wheel's pointer, a triangle pointing down: pale at rest, bright while it touches a tile.
-std::shared_ptr<TextureImage> PointerPicture(bool touching);
+const std::shared_ptr<TextureImage>& PointerPicture(bool touching);
 
 }  // namespace bd

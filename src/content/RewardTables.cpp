@@ -56,15 +56,15 @@ static_assert(RimsExist(), "a rim prize names a rim type of the rims panel other
 }  // namespace
 
 std::vector<RewardPrize> DailyRewardPrizes() {
-    return {{"COINS", 100, "coin"}, {"COINS", 200, "coin"}, {"COINS", 300, "coin"},
-            {"COINS", 500, "coin"}, {"COINS", 750, "coin"}, {"COINS", 1000, "coin"},
-            {"COINS", 2000, "coin"}};
+    return {{"COINS", 100, "coin"}, {"COINS", 250, "coin"},  {"COINS", 400, "coin"},
+            {"COINS", 600, "coin"}, {"COINS", 800, "coin"},  {"COINS", 1200, "coin"},
+            {"COINS", 2500, "coin"}};
 }
 
 std::vector<TimedRewardInfo> TimedRewardTable() {
-    return {{"Quick gift", {{"COINS", 150, "coin"}, 15 * 60}},
-            {"Hourly gift", {{"CUPS", 1, "cup"}, 60 * 60}},
-            {"Big gift", {{"COINS", 1000, "coin"}, 4 * 60 * 60}}};
+    return {{"Quick gift", {{"COINS", 500, "coin"}, 15 * 60}},
+            {"Hourly gift", {{"CUPS", 3, "cup"}, 60 * 60}},
+            {"Big gift", {{"COINS", 2000, "coin"}, 4 * 60 * 60}}};
 }
 
 const std::array<SpinTileInfo, kSpinTileCount>& SpinTiles() { return kSpinTiles; }

@@ -108,7 +108,7 @@ TEST_F(RewardHandlers, ThePanelClaimsDayOneAndRefusesDayTwoUntilTomorrow) {
     run.fx.Frames(1);
     EXPECT_EQ(run.TextOf("DailyClaimButton"), "Claim day 2");
     ASSERT_TRUE(run.Press("DailyClaimButton"));
-    EXPECT_EQ(Money(), 300);
+    EXPECT_EQ(Money(), 350);
 }
 
 }  // namespace

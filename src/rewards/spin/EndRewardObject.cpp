@@ -99,8 +99,6 @@ void EndRewardObject::Describe(Describer& d) {
     d.Field("quantText1", quantText1);
     d.Field("bgSpriteRend1", bgSpriteRend1);
     d.Field("iconSpriteRend1", iconSpriteRend1);
-    d.Op("PlayAnim", [this](std::string name) { PlayAnim(name); });
-    d.Op("SetActive", [this](bool state) { SetActive(state); });
     d.Op("AnimEndCoin", [this] { AnimEndCoin(); });
 }
 

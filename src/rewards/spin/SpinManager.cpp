@@ -318,7 +318,7 @@ void SpinManager::Describe(Describer& d) {
     d.Op("RewardPlayer", [this] { RewardPlayer(); });
     // Scripts name the pointer's object.
     auto imageOf = [this](const std::string& name) {
-        GameObject* o = scene().Find(name);
+        GameObject* o = scene().Find(name.starts_with('@') ? name.substr(1) : name);
         return o ? o->GetComponent<Image>() : nullptr;
     };
     d.Op("HitStart", [this, imageOf](std::string name) { HitStart(imageOf(name)); });

@@ -64,7 +64,6 @@ void SpinPart::Describe(Describer& d) {
     d.Field("endRewardObj", endRewardObj);
     d.Field("rewardType", rewardType);
     d.Property("rewardC", [this] { return Value(static_cast<std::int64_t>(amount_)); });
-    d.Op("SetPosition", [this](float x) { SetPosition(x); });
 }
 
 }  // namespace bd
