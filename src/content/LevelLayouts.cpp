@@ -45,7 +45,7 @@ constexpr PiecePlacement kP10[] = {{K::ParkedCar, -9, 16}, {K::ParkedCar, -6, 16
                                    {K::ParkedCar, 3, 16},  {K::ParkedCar, 6, 16},
                                    {K::ParkedCar, 9, 16},  {K::Wall, 0, 20, 0, 24}};
 constexpr PiecePlacement kP11[] = {{K::Bay, 18, -10, 90},      {K::ParkedCar, 18, -13, 90},
-                                   {K::ParkedCar, 18, -7, 90}, {K::Wall, 21, -10, 90, 16},
+                                   {K::ParkedCar, 18, -7, 90}, {K::Wall, 21.5f, -10, 90, 16},
                                    {K::Cone, 10, -20},         {K::Cone, 10, 0}};
 constexpr PiecePlacement kP12[] = {{K::Wall, -4, 0, 90, 30},
                                    {K::Wall, 4, 0, 90, 30},
@@ -58,9 +58,9 @@ constexpr PiecePlacement kP13[] = {{K::Bay, -8, 6},           {K::ParkedCar, -8,
 constexpr PiecePlacement kP14[] = {
     {K::Barrier, -3, -10}, {K::Barrier, 3, -4},    {K::Barrier, -3, 2},   {K::Barrier, 3, 8},
     {K::Bay, 0, 24, 0},    {K::ParkedCar, -3, 24}, {K::ParkedCar, 3, 24}, {K::Wall, 0, 28, 0, 12}};
-constexpr PiecePlacement kP15[] = {{K::Wall, 0, 10, 0, 20},    {K::Bay, 16, 18, 90},
-                                   {K::ParkedCar, 16, 15, 90}, {K::ParkedCar, 16, 21, 90},
-                                   {K::Wall, 19, 18, 90, 14},  {K::Cone, 8, 14}};
+constexpr PiecePlacement kP15[] = {{K::Wall, 0, 10, 0, 20},      {K::Bay, 16, 18, 90},
+                                   {K::ParkedCar, 16, 15, 90},   {K::ParkedCar, 16, 21, 90},
+                                   {K::Wall, 19.5f, 18, 90, 14}, {K::Cone, 8, 14}};
 constexpr PiecePlacement kP16[] = {{K::ParkedCar, -6, 12, 180}, {K::ParkedCar, -3, 12, 180},
                                    {K::Bay, 0, 12, 180},        {K::ParkedCar, 3, 12, 180},
                                    {K::ParkedCar, 6, 12, 180},  {K::ParkedCar, -3, 22},

@@ -4,15 +4,15 @@
 #include "flow/levels/LevelSelect.h"
 #include "flow/levels/LoadingScreenCounters.h"
 #include "flow/levels/PauseDayCarParking.h"
-#include "garage/CarSpawner.h"
 #include "platform/Engine.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/vehicle/BehaviourSwitch.h"
+#include "scenes/LevelGroups.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
-#include "scenes/results/ResultSites.h"
 #include "scenes/driving/DrivingScreen.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 namespace {
@@ -32,19 +32,10 @@ void BuildDayCarParkingScene(Scene& s) {
     AddSun(s);
     AddFollowingCamera(s);
 
-    GameObject* loaderObject = s.CreateObject("LevelLoader");
-    auto* loader = loaderObject->AddComponent<LevelLoader>();
+    auto* loader = s.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     auto layouts = ParkingLayouts();
-    for (std::size_t i = 0; i < layouts.size(); ++i) {
-        std::string n = std::to_string(i);
-        GameObject* group = s.CreateObject("ParkingGroup" + n, loaderObject);
-        group->SetActive(false);
-        PlacePieces(s, group, "P" + n + "_", layouts[i].pieces);
-        GameObject* start = s.CreateObject("P" + n + "_Start", group);
-        PlaceAt(*start, layouts[i].start);
-        start->AddComponent<CarSpawner>();
-        loader->Levels.push_back(group);
-    }
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        AddLevelGroup(s, *loader, "ParkingGroup", "P", i, layouts[i].pieces, &layouts[i].start);
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
     AddDrivingScreen(s);
 

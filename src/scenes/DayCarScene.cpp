@@ -9,14 +9,15 @@
 #include "platform/ui/UiBuild.h"
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "progress/StoreKeys.h"
+#include "scenes/LevelGroups.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/city/CityProps.h"
 #include "scenes/city/CityScene.h"
 #include "scenes/drift/DriftSite.h"
-#include "scenes/results/ResultSites.h"
 #include "scenes/driving/DrivingScreen.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 namespace {
@@ -24,13 +25,8 @@ namespace {
 template <typename Loader>
 void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std::string& prefix,
                std::span<const std::span<const PiecePlacement>> layouts) {
-    for (std::size_t i = 0; i < layouts.size(); ++i) {
-        std::string n = std::to_string(i);
-        GameObject* group = s.CreateObject(groupName + n, &loader->gameObject());
-        group->SetActive(false);
-        PlacePieces(s, group, prefix + n + "_", layouts[i]);
-        loader->Levels.push_back(group);
-    }
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        AddLevelGroup(s, *loader, groupName, prefix, i, layouts[i]);
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelLoaderStunts.h"
 #include "flow/levels/StuntLevelSelect.h"
-#include "garage/CarSpawner.h"
 #include "platform/carkit/DrivingStop.h"
 #include "platform/ui/UiBuild.h"
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "play/levels/CollisionItemFinishStunts.h"
 #include "play/levels/FinishTimeReadout.h"
+#include "play/levels/ParkingController.h"
 #include "play/levels/StartHold.h"
 #include "play/levels/Timer.h"
 #include "play/levels/TimerNextTry.h"
 #include "progress/StoreKeys.h"
+#include "scenes/LevelGroups.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
@@ -64,25 +65,18 @@ void BuildDayCarStuntsScene(Scene& s) {
     readout->timer = timer;
     readout->timeText = done.lines[0];
 
-    GameObject* loaderObject = s.CreateObject("LevelLoaderStunts");
-    auto* loader = loaderObject->AddComponent<LevelLoaderStunts>();
+    auto* loader = s.CreateObject("LevelLoaderStunts")->AddComponent<LevelLoaderStunts>();
     const auto layouts = StuntLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const std::string n = std::to_string(i);
-        GameObject* group = s.CreateObject("StuntGroup" + n, loaderObject);
-        group->SetActive(false);
-        PlacePieces(s, group, "S" + n + "_", layouts[i].pieces);
-        GameObject* start = s.CreateObject("S" + n + "_Start", group);
-        PlaceAt(*start, layouts[i].start);
-        start->AddComponent<CarSpawner>();
-        auto* finish = s.Find("S" + n + "_Finish1")->AddComponent<CollisionItemFinishStunts>();
+        AddLevelGroup(s, *loader, "StuntGroup", "S", i, layouts[i].pieces, &layouts[i].start);
+        auto* finish =
+            s.Find("S" + std::to_string(i) + "_Finish1")->AddComponent<CollisionItemFinishStunts>();
         finish->SuccessPanel = done.panel;
         finish->levelKey = keys::kLevelStuntsID;
         finish->progressKey = keys::kStuntsLevelNum;
         finish->onlyNewest = true;
         finish->starKey = keys::kStuntsStar;
         finish->timer = timer;
-        loader->Levels.push_back(group);
     }
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
 
@@ -90,6 +84,15 @@ void BuildDayCarStuntsScene(Scene& s) {
     StuntLevelSelect* list =
         BuildStuntList(s, &menu->gameObject(), "Pause", kStuntLevelCount, false);
     list->loading = BuildLoadingOverlay(s);
+
+    // The result's rows and the panels around them, for the panel switcher's buttons.
+    auto* panels = s.CreateObject("ParkingController")->AddComponent<ParkingController>();
+    panels->SuccessNext = done.buttons;
+    panels->PauseMenu = &menu->gameObject();
+    panels->LoadingPanel = list->loading;
+    s.Find("StuntSuccessPanelGarage")->GetComponent<Button>()->AddListener([panels] {
+        panels->LoadingPalentoGarage();
+    });
 }
 
 }  // namespace bd
