@@ -15,8 +15,12 @@ void CustomizeTabs::Open(int tab) {
 
 void CustomizeTabs::OnEnable() {
     if (!Camera || moved_) return;
+    for (Component* c : cameraRig)
+        if (c) c->SetEnabled(false);
     cameraHome_ = Camera->transform.position;
-    Camera->transform.position += Camera->transform.rotation * cameraOffset;
+    cameraHomeRotation_ = Camera->transform.rotation;
+    Camera->transform.position = viewPosition;
+    Camera->transform.rotation = viewRotation;
     moved_ = true;
 }
 
@@ -26,7 +30,12 @@ void CustomizeTabs::Close() {
 }
 
 void CustomizeTabs::OnDisable() {
-    if (Camera && moved_) Camera->transform.position = cameraHome_;
+    if (Camera && moved_) {
+        Camera->transform.position = cameraHome_;
+        Camera->transform.rotation = cameraHomeRotation_;
+        for (Component* c : cameraRig)
+            if (c) c->SetEnabled(true);
+    }
     moved_ = false;
 }
 

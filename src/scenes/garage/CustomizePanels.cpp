@@ -249,8 +249,15 @@ void BuildCustomizePanels(Scene& s, GarageParts& g) {
                       panels.Object("PresetsPanel"), m->TuningVynilPanel};
     for (const char* tab : {"PaintTab", "RimsTab", "MaterialsTab", "PresetsTab", "VinylsTab"})
         tabsOf->Tabs.push_back(s.Find(tab)->GetComponent<Button>());
-    tabsOf->Camera = s.Find("MainCamera");
-    tabsOf->cameraOffset = {1.25f, 0.15f, -0.9f};
+    // The customise view: the garage's first view moved aside and back, the car between the
+    // tabs and the panels; the camera's turning rig waits meanwhile.
+    GameObject* camera = s.Find("MainCamera");
+    tabsOf->Camera = camera;
+    tabsOf->viewRotation = camera->transform.rotation;
+    tabsOf->viewPosition =
+        camera->transform.position + camera->transform.rotation * glm::vec3(1.25f, 0.15f, -0.9f);
+    for (const char* mover : {"CameraRotate", "CameraMove"})
+        if (Component* c = camera->GetComponentByTypeName(mover)) tabsOf->cameraRig.push_back(c);
     tabsOf->Lock = s.Find("CustomizeLocked");
     tabsOf->tabColour = kButtonColour;
     tabsOf->openTabColour = kGoColour;
