@@ -168,7 +168,7 @@ void main() {
     vec3 mirrored = mix(uAmbientGround * 0.5, uAmbientSky * 2.2, smoothstep(-0.08, 0.12, r.y));
     vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + mirrored * uReflect);
     if (uPattern == 2)
-        c += sun * vec3(0.7) * pow(max(dot(FlakeNormal(n), h), 0.0), 240.0) * ndl;
+        c += sun * vec3(0.3) * pow(max(dot(FlakeNormal(n), h), 0.0), 240.0) * ndl;
     float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
     vec3 coat = fresnel * mirrored + sun * pow(max(dot(n, h), 0.0), 900.0) * ndl * 6.0;
     c = mix(c, c * (1.0 - fresnel) + coat, uClearCoat);
