@@ -52,7 +52,7 @@ constexpr ScreenItem kSpinHead[] = {
     UiPanel("SpinPanel", kFullCanvas, kShade).Hidden(),
     UiPanel("SpinPanelWindow", At(A::Center, 0, 10, 1100, 660), kOpaqueWindow).In("SpinPanel"),
     UiText("SpinPanelTitle", "SPIN THE WHEEL", At(A::Center, 0, -284, 800, 44)).In("SpinPanel").Font(32).Tint(kAccentColour),
-    UiButton("SpinPanelClose", "X", At(A::Center, 514, -284, 48, 48), "SpinManager.OnClickBack").In("SpinPanel"),
+    UiButton("SpinPanelClose", "X", At(A::Center, 514, -284, 48, 48), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel"),
     UiText("SpinTickets", "", At(A::Center, -300, -236, 360, 36)).In("SpinPanel").Font(24).Aligned(TextAlign::Left),
     UiText("SpinTimer", "", At(A::Center, 270, -236, 420, 36)).In("SpinPanel").Font(22).Aligned(TextAlign::Right),
     // Lies under the prize cards, which show one at a time once a spin has ended.
@@ -79,7 +79,7 @@ constexpr ScreenItem kSpinTile[] = {
 constexpr ScreenItem kSpinFoot[] = {
     UiText("SpinResult", "", At(A::Center, 0, 178, 960, 40)).In("SpinPanel").Tint(kAccentColour),
     UiButton("SpinNowButton", "Spin", At(A::Center, -130, 258, 220, 64), "AnimationList.StartSpin").In("SpinPanel").Tint(kGoColour).Font(32),
-    UiButton("SpinBackButton", "Back", At(A::Center, 130, 258, 220, 64), "SpinManager.OnClickBack").In("SpinPanel"),
+    UiButton("SpinBackButton", "Back", At(A::Center, 130, 258, 220, 64), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel"),
     UiPanel("SpinParticles", kCelebration, kClear).In("SpinPanel").Hidden(),
 
     UiPanel("SpinMorePanel", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Hidden(),

@@ -216,6 +216,8 @@ void VehicleSelect::Describe(Describer& d) {
     d.Op("PromoCarBuy", [this] { PromoCarBuy(); });
     d.Op("ActivateArrows", [this] { ActivateArrows(); });
     d.Op("DeActivateArrows", [this] { DeActivateArrows(); });
+    // For panels that may change who owns the shown car (the spin wheel's car prize).
+    d.Op("ShowOwnership", [this] { ShowOwnership(); });
     d.Op("Countdown", [this](int seconds) { StartRoutine("Countdown", Countdown(seconds)); });
 }
 
