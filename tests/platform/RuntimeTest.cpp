@@ -9,7 +9,7 @@ namespace {
 // Records every hook it sees into a shared journal.
 class Probe : public Component {
     BD_COMPONENT(Probe)
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal, std::string id = "p")
         : journal_(journal), id_(std::move(id)) {}
     void Awake() override { Note("Awake"); }
@@ -21,7 +21,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_->push_back(id_ + ":" + hook); }
     std::vector<std::string>* journal_;
     std::string id_;
@@ -70,6 +70,30 @@ TEST(Runtime, ObjectCreatedHiddenAwakesWhenFirstShown) {
     EXPECT_TRUE(journal.empty());
     panel->SetActive(true);
     EXPECT_EQ(journal, (std::vector<std::string>{"p:Awake", "p:OnEnable"}));
+}
+
+// Hides its own object as soon as it is shown (a panel that closes itself at once).
+class HideOnEnable : public Component {
+    BD_COMPONENT(HideOnEnable)
+  public:
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+TEST(Runtime, AComponentThatHidesItsObjectInOnEnableLeavesTheOthersThereHidden) {
+    std::vector<std::string> journal;
+    test::SceneFixture fx;
+    GameObject* panel = nullptr;
+    fx.Load([&](Scene& s) {
+        panel = s.CreateObject("panel");
+        panel->AddComponent<HideOnEnable>();
+        panel->AddComponent<Probe>(&journal, "after");
+        panel->SetActive(false);
+    });
+    panel->SetActive(true);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(panel->GetComponent<Probe>()->IsActiveAndEnabled());
+    fx.Frames(1);
+    EXPECT_TRUE(journal.empty()) << "a component on the hidden object neither wakes nor updates";
 }
 
 TEST(Runtime, DestroyIsDeferredToTheEndOfTheFrame) {
