@@ -3,10 +3,11 @@
 namespace bd {
 namespace {
 
-// One point on each side of the highway, 650 m after the corner it is driven from (anticlockwise
-// round the ring), so that the fastest cars reach 250 km/h before it. The posts stand outside.
+// Point 1 on the southern spur, 480 m from the northern end of its street, points 2 to 4 on
+// the highway, each 650 m after the corner it is driven from (anticlockwise round the ring), so
+// that the fastest cars reach 250 km/h before them. The highway's posts stand outside.
 constexpr std::array<CameraPlace, kSpeedCameraPointCount> kCameras{{
-    {{250, -400, 90}, 1},
+    {{0, -350, 0}, 1},
     {{400, 250, 0}, 1},
     {{-250, 400, 90}, -1},
     {{-400, -250, 0}, -1},
@@ -17,7 +18,7 @@ constexpr std::array<Pose, kCashPickUpCount> kCash{{
     {3, -30, 0},     {-3, 60, 0},    {-60, -117, 90},  {30, -123, 90}, {-30, 3, 90},
     {90, -3, 90},    {-90, 117, 90}, {30, 123, 90},    {-117, -60, 0}, {117, -60, 0},
     {-123, 90, 0},   {123, 90, 0},   {-250, -117, 90}, {-200, 3, 90},  {-300, 123, 90},
-    {-123, -300, 0}, {-3, -350, 0},  {117, -250, 0},   {-117, 250, 0}, {123, 300, 0},
+    {-123, -300, 0}, {-3, -270, 0},  {117, -250, 0},   {-117, 250, 0}, {123, 300, 0},
     {100, -403, 90}, {403, -100, 0}, {100, 397, 90},   {-397, 150, 0},
 }};
 

@@ -108,6 +108,11 @@ constexpr PiecePlacement kYard[] = {{K::Ground, 0, 0},
 // straights carry the speed cameras.
 constexpr PiecePlacement kCity[] = {
     {K::Ground, 0, 0, 0, 880, 880},
+    // Walls round the edge of the ground, beyond the highway.
+    {K::Wall, 0, -440, 0, 880},
+    {K::Wall, 0, 440, 0, 880},
+    {K::Wall, -440, 0, 90, 880},
+    {K::Wall, 440, 0, 90, 880},
     // Grid roads running east-west, extended west to the highway.
     {K::Road, -138, -120, 90, 0, 536},
     {K::Road, -138, 0, 90, 0, 536},

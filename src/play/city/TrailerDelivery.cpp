@@ -40,8 +40,8 @@ void TrailerDelivery::Hint() {
     const bool show = !delivered_ && (hooking ? near : !course->finished());
     HintText->gameObject().SetActive(show);
     if (show)
-        HintText->text = hooking ? "Trailer job: back up to the trailer's hitch to hook it up"
-                                 : "Tow the trailer through the yellow gates to the depot";
+        HintText->text = hooking ? "Trailer job: back up to the trailer's hitch"
+                                 : "Tow the trailer through the yellow gates";
 }
 
 void TrailerDelivery::Describe(Describer& d) {

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/UiBuild.h"
 #include "play/city/GameManagerCity.h"
@@ -22,6 +23,25 @@ GameObject* Window(Scene& s, const std::string& name, float w, float h, const st
         ui::MakeText(s, name + "Text", line, ui::At(Anchor::Center, 0, -20, w - 40, 60), o, 22);
     o->SetActive(false);
     return o;
+}
+
+// Where the steering chooser sits in the settings window: its row's first widget (the title)
+// comes to this offset from the middle of the screen, the rest keeps its place beside it.
+constexpr glm::vec2 kSteeringRow{0.f, -90.f};
+
+// Moves a strip of widgets built for the pause panel (the driving screen's steering chooser)
+// into a window, keeping their arrangement.
+void MoveIntoWindow(GameObject* strip, GameObject* window, glm::vec2 at) {
+    if (!strip || !window) return;
+    std::vector<Widget*> widgets;
+    strip->GetComponentsInChildren(widgets, true);
+    if (widgets.empty()) return;
+    const glm::vec2 shift = at - glm::vec2(widgets.front()->rect.x, widgets.front()->rect.y);
+    for (Widget* w : widgets) {
+        w->rect.x += shift.x;
+        w->rect.y += shift.y;
+    }
+    strip->SetParent(window);
 }
 
 struct ButtonRow {
@@ -47,6 +67,7 @@ void AddCityWindows(Scene& s) {
     manager->Setings = Window(s, "SettingsWindow", 560, 440, "Settings", "");
     // The settings panel's own options go under this object.
     s.CreateObject("SettingsContent", manager->Setings);
+    MoveIntoWindow(s.Find("ControlSchemeChooser"), manager->Setings, kSteeringRow);
     manager->NoAdsWindow =
         Window(s, "NoAdsWindow", 480, 260, "No ads", "This game shows no adverts, ever.");
     manager->OnDrift = Window(s, "DriftWindow", 520, 300, "Drift",

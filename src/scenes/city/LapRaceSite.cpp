@@ -30,7 +30,7 @@ void BuildRaceRow(Scene& s, LapRace& race) {
              ->gameObject();
     race.LapText = RowText(s, "LapRaceLap", -160, 130, row, TextAlign::Left);
     race.GateText = RowText(s, "LapRaceGate", -10, 170, row, TextAlign::Center);
-    race.TimeText = RowText(s, "LapRaceTime", 140, 110, row, TextAlign::Right);
+    race.TimeText = RowText(s, "LapRaceTime", 122, 100, row, TextAlign::Right);
     ui::MakeButton(s, "LapRaceQuitButton", "X", ui::At(Anchor::Top, 214, 97, 44, 44), row)
         ->AddListener([&race] { race.QuitRace(); });
     race.RaceRow = row;
