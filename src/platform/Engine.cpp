@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
+
 #include "platform/Services.h"
 
 namespace bd {
@@ -159,7 +161,15 @@ void Engine::Frame(double realDt) {
     }
     input.EndFrame();
     ApplyPendingSwitch();
-    store.Tick(time.realtimeSinceStartup);
+    TickStore(realDt);
+}
+
+void Engine::TickStore(double atLeast) {
+    const auto now = std::chrono::steady_clock::now();
+    const double real = std::chrono::duration<double>(now - lastStoreTick_).count();
+    lastStoreTick_ = now;
+    storeClock_ += std::max(atLeast, real);
+    store.Tick(storeClock_);
 }
 
 void Engine::Shutdown() { store.SaveStore(); }

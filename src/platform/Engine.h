@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -91,6 +92,11 @@ public:
     // updates, drawing, end-of-frame routines, then a pending scene switch.
     void Frame(double realDt);
 
+    // Lets the store commit what has waited long enough, counting the time since its last tick
+    // as the longer of `atLeast` (a frame's time) and the real time that passed, so that a
+    // headless run, whose frames count fixed time, still commits while it waits in real time.
+    void TickStore(double atLeast = 0.0);
+
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
     // Makes every pending store write durable; called at quit.
@@ -114,6 +120,8 @@ private:
     std::unique_ptr<Scene> asyncScene_;
     std::unique_ptr<Services> services_;
     std::uint64_t sceneActivations_ = 0;
+    double storeClock_ = 0.0;
+    std::chrono::steady_clock::time_point lastStoreTick_ = std::chrono::steady_clock::now();
     bool quitRequested_ = false;
 };
 

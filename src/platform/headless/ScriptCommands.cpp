@@ -1,5 +1,6 @@
 #include "platform/headless/ScriptCommands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -89,10 +90,18 @@ void SceneName(Context& c, const Args&, const std::string&) {
     c.runner.Print(c.e.activeScene() ? c.e.activeScene()->name() : "");
 }
 
-void Sleep(Context&, const Args& a, const std::string&) {
+void Sleep(Context& c, const Args& a, const std::string&) {
     double s = ParseNumber(a[0], "seconds");
     if (s < 0 || s > 10) Fail("sleep takes 0 to 10 seconds");
-    std::this_thread::sleep_for(std::chrono::duration<double>(s));
+    // In slices, so that writes waiting for their commit are committed meanwhile.
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>(s));
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        std::this_thread::sleep_for(
+            std::min<Clock::duration>(until - now, std::chrono::milliseconds(100)));
+        c.e.TickStore();
+    }
 }
 
 void Quit(Context& c, const Args&, const std::string&) { c.e.Quit(); }

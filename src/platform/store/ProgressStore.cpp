@@ -28,32 +28,15 @@ bool ProgressStore::Open(const fs::path& file, Log* log) {
     log_ = log;
     memoryReported_ = false;
     commitFailureReported_ = false;
-
-    fs::path dir = file_.parent_path();
-    if (dir.empty()) dir = ".";
-    std::error_code ec;
-    if (!CreatePrivateDirectories(dir, ec)) {
-        FallBackToMemory("cannot create the folder: " + ec.message());
-        return false;
-    }
-    // Can we create files here? (Asked directly: permission bits say nothing for root or for a
-    // read-only mount.)
-    fs::path probe = dir / (".progress-probe-" + std::to_string(::getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        std::string why = std::strerror(errno);
-        std::string ignored;
-        StoreFile::LoadReadOnly(file_, cache_, ignored);  // keep the progress we can still read
-        FallBackToMemory("the folder is not writable: " + why);
-        return false;
-    }
-    ::close(fd);
-    ::unlink(probe.c_str());
+    reopenable_ = false;
 
     std::string why;
-    StoreFile::OpenResult r = db_.Open(file_, cache_, why);
+    StoreFile::OpenResult r = OpenFile(why);
     if (r == StoreFile::OpenResult::Ok) return true;
     if (r == StoreFile::OpenResult::Unwritable) {
+        // The environment's fault (full disk, permissions, I/O): the file stays, play goes on
+        // from what could be read, and each commit tries the file again.
+        reopenable_ = true;
         FallBackToMemory(why);
         return false;
     }
@@ -69,6 +52,41 @@ bool ProgressStore::Open(const fs::path& file, Log* log) {
     r = db_.Open(file_, cache_, why);
     if (r != StoreFile::OpenResult::Ok) FallBackToMemory(why);
     return false;
+}
+
+StoreFile::OpenResult ProgressStore::OpenFile(std::string& why) {
+    fs::path dir = file_.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    if (!CreatePrivateDirectories(dir, ec)) {
+        why = "cannot create the folder: " + ec.message();
+        return StoreFile::OpenResult::Unwritable;
+    }
+    // Can we create files here? (Asked directly: permission bits say nothing for root or for a
+    // read-only mount.)
+    fs::path probe = dir / (".progress-probe-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) {
+        why = std::string("the folder is not writable: ") + std::strerror(errno);
+        std::string ignored;
+        StoreFile::LoadReadOnly(file_, cache_, ignored);  // keep the progress we can still read
+        return StoreFile::OpenResult::Unwritable;
+    }
+    if (fd >= 0) ::close(fd);
+    ::unlink(probe.c_str());
+    return db_.Open(file_, cache_, why);
+}
+
+bool ProgressStore::Reopen() {
+    std::string why;
+    if (OpenFile(why) != StoreFile::OpenResult::Ok) {
+        db_.Close();
+        return false;
+    }
+    reopenable_ = false;
+    memoryReported_ = false;
+    Report("progress store: saving to " + file_.string() + " works again");
+    return true;
 }
 
 void ProgressStore::Report(const std::string& text) const {
@@ -90,7 +108,9 @@ void ProgressStore::FallBackToMemory(const std::string& why) {
     if (memoryReported_) return;
     memoryReported_ = true;
     Report("progress store: cannot save to " + file_.string() + " (" + why +
-           "); progress is kept in memory only and is lost when the game quits");
+           (reopenable_ ? "); the file is kept as it is, progress is kept in memory and saving "
+                          "is retried"
+                        : "); progress is kept in memory only and is lost when the game quits"));
 }
 
 void ProgressStore::WriteInt(std::string_view key, std::int32_t v) {
@@ -117,7 +137,7 @@ void ProgressStore::Tick(double realSeconds) {
     if (std::isnan(realSeconds)) return;
     if (realSeconds < clock_) pendingSince_ = realSeconds;  // the clock went back
     clock_ = realSeconds;
-    if (PendingCount() == 0 || !db_.IsOpen()) return;
+    if (PendingCount() == 0 || (!db_.IsOpen() && !reopenable_)) return;
     if (clock_ - pendingSince_ >= flushInterval) Commit();
 }
 
@@ -142,8 +162,13 @@ bool ProgressStore::Reattach() {
 }
 
 bool ProgressStore::Commit() {
-    if (!db_.IsOpen()) return false;
-    if (PendingCount() == 0) return true;
+    if (PendingCount() == 0) return db_.IsOpen();
+    if (!db_.IsOpen()) {
+        if (!reopenable_ || !Reopen()) {
+            pendingSince_ = clock_;  // Tick tries again after another flushInterval
+            return false;
+        }
+    }
     if (!db_.StillThere() && !Reattach()) return false;
     std::string why;
     if (!db_.Write(cache_, why)) {

@@ -27,12 +27,13 @@ class ProgressStore {
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
 
-    // Opens or creates the database. A file that cannot be opened or read as our database is
-    // moved aside (name + ".corrupt-<YYYYmmdd-HHMMSS>", local time), an error line goes to
-    // stderr (and the log if given) and a fresh database starts. If the folder cannot be written
-    // the store keeps working in memory (values of a readable existing file are still loaded)
-    // and says so once on stderr. Returns false in both fallback cases, true otherwise.
-    // Writes made before Open stay and are committed on top of the file's values.
+    // Opens or creates the database. A file that SQLite reads and finds malformed, or that is not
+    // ours, is moved aside (name + ".corrupt-<YYYYmmdd-HHMMSS>", local time), an error line goes
+    // to stderr (and the log if given) and a fresh database starts. Any other failure (a full
+    // disk, permissions, I/O, locks, a symbolic link, a folder that cannot be written) leaves the
+    // file as it is: the store plays from what can be read of it, in memory, says so once on
+    // stderr, and each commit tries the file again. Returns false in both fallback cases, true
+    // otherwise. Writes made before Open stay and are committed on top of the file's values.
     bool Open(const std::filesystem::path& file, Log* log = nullptr);
 
     std::int32_t ReadInt(std::string_view key, std::int32_t def = 0) const {
@@ -53,8 +54,9 @@ class ProgressStore {
     void SaveStore();
     // Removes every key (durably at the next commit); later reads return defaults.
     void EraseAll();
-    // `realSeconds` is the real time now, in seconds on a steadily rising clock (the engine passes
-    // its real time since start-up, once a frame). A write is stamped with the time of the last
+    // `realSeconds` is the time now, in seconds on a steadily rising clock (the engine passes a
+    // clock that advances by each frame's time or the real time between ticks, whichever is
+    // longer: Engine::TickStore). A write is stamped with the time of the last
     // Tick before it; Tick commits when the oldest pending write is at least flushInterval
     // seconds old. A clock that goes back restarts the wait from the new time.
     void Tick(double realSeconds);
@@ -68,6 +70,10 @@ class ProgressStore {
 
   private:
     void Write(std::string_view key, StoreCache::Value v);
+    // The folder checks and StoreFile::Open; loads what can be read when the file cannot be used.
+    StoreFile::OpenResult OpenFile(std::string& why);
+    // After an environment error: tries the file again, and says so once it works.
+    bool Reopen();
     bool Commit();
     bool Reattach();
     void Report(const std::string& line) const;
@@ -82,6 +88,7 @@ class ProgressStore {
     Log* log_ = nullptr;
     bool memoryReported_ = false;
     bool commitFailureReported_ = false;
+    bool reopenable_ = false;  // in memory after an environment error: commits retry the file
 };
 
 }  // namespace bd

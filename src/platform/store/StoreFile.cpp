@@ -1,15 +1,18 @@
 #include "platform/store/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <limits>
+
+#include "platform/store/SafeFile.h"
 
 namespace bd {
 
@@ -27,6 +30,10 @@ constexpr int kKindText = 2;
 std::string ErrorText(sqlite3* db, int rc) {
     std::string s = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     if (s.empty()) s = sqlite3_errstr(rc);
+    // What the system said ("No space left on device", "Permission denied") tells the player
+    // more than "disk I/O error".
+    if (int e = db ? sqlite3_system_errno(db) : 0; e != 0)
+        s += std::string(" (") + std::strerror(e) + ")";
     return s;
 }
 
@@ -64,28 +71,11 @@ int QueryInt(sqlite3* db, const char* sql, long long& out, std::string& why) {
     return rc;
 }
 
-// Errors that say nothing about the file's content: never a reason to move the file aside.
-bool IsEnvironmentError(int rc) {
-    switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_FULL:
-        case SQLITE_READONLY:
-        case SQLITE_NOMEM:
-        case SQLITE_PERM:
-            return true;
-        default:
-            return false;
-    }
-}
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
+// The only errors that say the file's content is not a database of ours: SQLite read it and
+// found it malformed, or it is no SQLite file. Every other error (I/O, a full disk, locks,
+// permissions, memory) is the environment's, and never a reason to move the file aside.
+bool IsContentError(int rc) {
+    return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
 }
 
 bool Exists(const fs::path& p) {
@@ -151,27 +141,50 @@ int LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
 StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, std::string& why) {
     Close();
     file_ = file;
+    std::string ignored;
+    struct stat st {};
+    if (::lstat(file_.c_str(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            why = "it is a symbolic link; the game does not write through links";
+            LoadReadOnly(file_, cache, ignored);
+            return OpenResult::Unwritable;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            why = "it is not a regular file";
+            return OpenResult::NotOurs;
+        }
+    } else if (errno == ENOENT) {
+        // Created owner-only, as the player's own; SQLite gives its journal files the same mode.
+        int fd = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+        else if (errno != EEXIST) {
+            why = std::string("cannot create it: ") + std::strerror(errno);
+            return OpenResult::Unwritable;
+        }
+    } else {
+        why = std::strerror(errno);
+        return OpenResult::Unwritable;
+    }
     sqlite3* db = nullptr;
     int rc =
-        sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file_.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // A malformed file is the caller's to move aside; on any other error the file stays where it
+    // is, and what can still be read from it is loaded.
     auto fail = [&](int code) {
         if (why.empty()) why = ErrorText(db, code);
         sqlite3_close(db);
-        return IsEnvironmentError(code) ? OpenResult::Unwritable : OpenResult::NotOurs;
+        if (IsContentError(code)) return OpenResult::NotOurs;
+        LoadReadOnly(file_, cache, ignored);
+        return OpenResult::Unwritable;
     };
-    if (rc != SQLITE_OK) {
-        why = ErrorText(db, rc);
-        sqlite3_close(db);
-        return OpenResult::NotOurs;
-    }
+    if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 1000);
     if (sqlite3_db_readonly(db, "main") == 1) {
         why = "the file is write-protected";
-        std::string ignored;
-        sqlite3_close(db);
-        LoadReadOnly(file_, cache, ignored);
-        return OpenResult::Unwritable;
+        return fail(SQLITE_READONLY);
     }
 
     std::string check;
@@ -225,12 +238,11 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, s
     if ((rc = LoadRows(db, cache, why)) != SQLITE_OK) return fail(rc);
 
     db_ = db;
-    if (!Prepare(why)) {
+    if ((rc = Prepare(why)) != SQLITE_OK) {
         db_ = nullptr;
         upsert_ = remove_ = removeAll_ = nullptr;
-        return fail(SQLITE_CORRUPT);
+        return fail(rc);
     }
-    struct stat st {};
     if (::stat(file_.c_str(), &st) == 0) {
         fileDev_ = st.st_dev;
         fileIno_ = st.st_ino;
@@ -266,7 +278,7 @@ bool StoreFile::LoadReadOnly(const fs::path& file, StoreCache& cache, std::strin
     return tryOpen(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
-bool StoreFile::Prepare(std::string& why) {
+int StoreFile::Prepare(std::string& why) {
     const char* upsert =
         "INSERT INTO kv(key, kind, ival, fval, tval) VALUES(?1, ?2, ?3, ?4, ?5) "
         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, ival = excluded.ival, "
@@ -283,9 +295,8 @@ bool StoreFile::Prepare(std::string& why) {
         sqlite3_finalize(upsert_);
         sqlite3_finalize(remove_);
         sqlite3_finalize(removeAll_);
-        return false;
     }
-    return true;
+    return rc;
 }
 
 void StoreFile::Close() {
@@ -298,13 +309,8 @@ void StoreFile::Close() {
 }
 
 bool StoreFile::MoveAside(const fs::path& file, std::string& movedTo, std::string& why) {
-    std::string base = file.string() + ".corrupt-" + TimeStamp();
-    std::string target = base;
-    for (int i = 1; Exists(target); ++i) target = base + "-" + std::to_string(i);
-    if (::rename(file.c_str(), target.c_str()) != 0) {
-        why = std::strerror(errno);
-        return false;
-    }
+    std::string target;
+    if (!RenameAside(file, ".corrupt-" + FileTimeStamp(), target, why)) return false;
     // The journal files belong to the moved database: they must not be replayed into a new one.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         std::string from = file.string() + suffix;

@@ -19,8 +19,9 @@ class StoreFile {
   public:
     enum class OpenResult {
         Ok,
-        NotOurs,     // unreadable, damaged or another program's: a candidate to move aside
-        Unwritable,  // readable at most (its values are loaded when they can be)
+        NotOurs,     // malformed, no SQLite file, or another program's: a candidate to move aside
+        Unwritable,  // any other failure (I/O, full disk, locks, permissions, a symbolic link):
+                     // the file stays as it is, and its values are loaded when they can be read
     };
 
     StoreFile() = default;
@@ -28,7 +29,8 @@ class StoreFile {
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // Opens or creates the database and loads its values into `cache`.
+    // Opens or creates the database (created with mode 0600, never through a symbolic link) and
+    // loads its values into `cache`.
     OpenResult Open(const std::filesystem::path& file, StoreCache& cache, std::string& why);
     // Loads the values of an existing file without writing to it or beside it.
     static bool LoadReadOnly(const std::filesystem::path& file, StoreCache& cache,
@@ -45,7 +47,7 @@ class StoreFile {
                           std::string& why);
 
   private:
-    bool Prepare(std::string& why);
+    int Prepare(std::string& why);  // an SQLite result code
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

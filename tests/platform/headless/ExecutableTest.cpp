@@ -49,8 +49,9 @@ struct ExecutableFixture : ::testing::Test {
     void SetUp() override {
         if (!std::getenv("BAYDRIVE_TEST_EXE")) GTEST_SKIP() << "run through ctest";
         data = fs::temp_directory_path() /
-               ("bd-exe-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(getpid()));
+               ("bd-exe-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data);
         std::ofstream(data / "config.json")
@@ -139,22 +140,21 @@ TEST_F(ExecutableFixture, FailingScriptExitsOneAndNamesTheLine) {
     EXPECT_NE(o.out.find("error: line 2: unknown scene 'Nowhere'"), std::string::npos) << o.out;
 }
 
-TEST_F(ExecutableFixture, StoreSaveSurvivesSigkillRightAfter) {
-    // The game saves, prints a line, then keeps running; the test kills it with SIGKILL as soon
-    // as the line arrives. Nothing the save covered may be lost.
-    fs::path scriptFile = data / "save.bds";
-    std::ofstream(scriptFile) << "store set Coins int 1234\nstore set Nickname text Ace\n"
-                                 "store save\nstore get Coins int\nframes 10000000\n";
+// Runs the script with the game in a child, waits for its first printed line, then kills the
+// game with SIGKILL and returns that line.
+std::string FirstLineThenSigkill(const fs::path& data, const std::string& script) {
+    fs::path scriptFile = data / "kill.bds";
+    std::ofstream(scriptFile) << script;
     int pipeFd[2];
-    ASSERT_EQ(pipe(pipeFd), 0);
+    if (pipe(pipeFd) != 0) return "pipe failed";
     pid_t pid = fork();
-    ASSERT_GE(pid, 0);
+    if (pid < 0) return "fork failed";
     if (pid == 0) {
         dup2(pipeFd[1], 1);
         close(pipeFd[0]);
-        std::string dir = data.string(), script = scriptFile.string();
+        std::string dir = data.string(), file = scriptFile.string();
         execl(std::getenv("BAYDRIVE_TEST_EXE"), "baydrive", "--headless", "--data-dir", dir.c_str(),
-              "--script", script.c_str(), static_cast<char*>(nullptr));
+              "--script", file.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFd[1]);
@@ -165,11 +165,31 @@ TEST_F(ExecutableFixture, StoreSaveSurvivesSigkillRightAfter) {
     int st = 0;
     waitpid(pid, &st, 0);
     close(pipeFd[0]);
-    EXPECT_EQ(got, "1234\n");
-    EXPECT_TRUE(WIFSIGNALED(st));
+    if (!WIFSIGNALED(st)) got += " (the game was not killed)";
+    return got;
+}
+
+TEST_F(ExecutableFixture, StoreSaveSurvivesSigkillRightAfter) {
+    // The game saves, prints a line, then keeps running; it is killed as soon as the line
+    // arrives. Nothing the save covered may be lost.
+    EXPECT_EQ(FirstLineThenSigkill(data,
+                                   "store set Coins int 1234\nstore set Nickname text Ace\n"
+                                   "store save\nstore get Coins int\nframes 10000000\n"),
+              "1234\n");
     Outcome again = RunGame("store get Coins int\nstore get Nickname text\n", data);
     EXPECT_EQ(again.status, 0) << again.out;
     EXPECT_EQ(again.out, "1234\nAce\n");
+}
+
+TEST_F(ExecutableFixture, AWriteIsCommittedWithinTwoSecondsOfRealTimeWhileAScriptSleeps) {
+    // Headless frames count fixed time: a script that only sleeps ran none, so nothing was
+    // committed and a kill lost the write.
+    EXPECT_EQ(FirstLineThenSigkill(data,
+                                   "store set Coins int 77\nsleep 2.5\nstore get Coins int\n"
+                                   "sleep 10\n"),
+              "77\n");
+    Outcome again = RunGame("store get Coins int\n", data);
+    EXPECT_EQ(again.out, "77\n");
 }
 
 }  // namespace

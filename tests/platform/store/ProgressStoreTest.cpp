@@ -11,6 +11,7 @@
 #include <regex>
 
 #include "platform/Log.h"
+#include "platform/store/FailingVfs.h"
 #include "platform/store/ProgressStore.h"
 #include "platform/store/TempDir.h"
 
@@ -447,6 +448,114 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
     EXPECT_EQ(store.ReadInt("Car0"), 3);  // still read from the file
     store.WriteInt("Car1", 3);
     EXPECT_EQ(store.ReadInt("Car1"), 3);
+}
+
+TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
+    // On a full disk an intact WAL database fails to open with an I/O error; it used to be moved
+    // aside as corrupt, and freeing space did not bring the progress back.
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.WriteInt("Coins", 1234);
+    }
+    vfs.diskFull = true;
+    ProgressStore store;
+    Log log;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file, &log));
+    EXPECT_EQ(store.ReadInt("Coins"), 1234);
+    store.WriteInt("Coins", 99);
+    store.SaveStore();
+    store.Tick(10.0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_NE(err.find("the file is kept as it is"), std::string::npos) << err;
+    EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
+    EXPECT_EQ(store.PendingCount(), 1u);
+    // Space is back: the next commit finds the file again and saves what was played.
+    vfs.diskFull = false;
+    testing::internal::CaptureStderr();
+    store.Tick(20.0);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "progress store: saving to " + file.string() + " works again\n");
+    EXPECT_TRUE(store.Persistent());
+    EXPECT_EQ(store.PendingCount(), 0u);
+    ProgressStore reader;
+    ASSERT_TRUE(reader.Open(file));
+    EXPECT_EQ(reader.ReadInt("Coins"), 99);
+}
+
+TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
+    // Mode 000 and another user's: it used to be moved aside, and play started from nothing.
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.WriteInt("Coins", 1234);
+    }
+    fs::permissions(file, fs::perms::none);
+    fs::permissions(dir.Path(), fs::perms::all);  // the folder stays the player's to write
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    bool opened = true, heldAsUser = true;
+    {
+        UnprivilegedFileChecks asUser;
+        heldAsUser = asUser.Holds();
+        if (heldAsUser) {
+            opened = store.Open(file);
+            store.WriteInt("Coins", 5);
+            store.SaveStore();
+        }
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(heldAsUser) << "cannot check files as an unprivileged user";
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(store.Persistent());
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_NE(err.find("Permission denied"), std::string::npos) << err;
+    EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
+    EXPECT_EQ(store.ReadInt("Coins"), 5);  // played in memory
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ProgressStore reader;
+    ASSERT_TRUE(reader.Open(file));
+    EXPECT_EQ(reader.ReadInt("Coins"), 1234);
+}
+
+TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.WriteInt("Coins", 1234);
+        store.SaveStore();
+        for (const char* name : {"progress.db", "progress.db-wal", "progress.db-shm"})
+            EXPECT_EQ(fs::status(dir / name).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write)
+                << name;
+    }
+    // A link in its place (to the player's own file elsewhere): read, never written.
+    const fs::path moved = dir / "elsewhere.db";
+    fs::rename(file, moved);
+    fs::create_symlink(moved, file);
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file));
+    store.WriteInt("Coins", 5);
+    store.SaveStore();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_NE(err.find("symbolic link"), std::string::npos) << err;
+    EXPECT_EQ(store.ReadInt("Coins"), 5);
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
+    ProgressStore reader;
+    ASSERT_TRUE(reader.Open(moved));
+    EXPECT_EQ(reader.ReadInt("Coins"), 1234);
 }
 
 // Tick gets the real time now (as the engine's real time since start-up).
