@@ -20,9 +20,9 @@ namespace {
 using namespace bd;
 
 constexpr double kDt = 1.0 / 60.0;
-const char* const kDrivingScreen[] = {"InputSystem",   "SteeringWheel", "PointerArea",
-                                      "CameraSwitcher", "CameraMove",   "MountedCamera",
-                                      "SpeedReadout",  "Horn",          "DragCamera"};
+const char* const kDrivingScreen[] = {"InputSystem",    "SteeringWheel", "PointerArea",
+                                      "CameraSwitcher", "CameraMove",    "MountedCamera",
+                                      "SpeedReadout",   "Horn",          "DragCamera"};
 
 struct City {
     Engine engine;

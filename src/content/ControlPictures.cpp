@@ -52,7 +52,8 @@ std::shared_ptr<TextureImage> SteeringWheelPicture(int size) {
         float a = std::atan2(p.y, p.x);  // -pi/2 is the top of the picture
         if (r > 0.78f && r < 0.98f) {
             if (std::fabs(a + kPi / 2.f) < 0.16f) return mark;
-            return glm::mix(rim, rimLight, std::clamp((0.98f - r) / 0.2f * (p.y < 0 ? 1.f : 0.4f), 0.f, 1.f));
+            return glm::mix(rim, rimLight,
+                            std::clamp((0.98f - r) / 0.2f * (p.y < 0 ? 1.f : 0.4f), 0.f, 1.f));
         }
         if (r < 0.26f) return r < 0.18f ? glm::mix(hub, rimLight, 0.35f) : hub;
         for (glm::vec2 end : {glm::vec2(-0.8f, 0.f), glm::vec2(0.8f, 0.f), glm::vec2(0.f, 0.8f)})

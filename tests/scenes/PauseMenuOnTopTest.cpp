@@ -9,20 +9,13 @@
 #include "platform/Services.h"
 #include "platform/ui/Widget.h"
 #include "scenes/GameScenes.h"
+#include "support/LayoutChecks.h"
 
 namespace bd {
 namespace {
 
-bool Inside(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
-
-bool Overlap(const CanvasBox& a, const CanvasBox& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
+using test::Inside;
+using test::Overlap;
 
 // Widgets draw, and take the pointer, in scene order. Once a level's pause menu shows, nothing
 // that is shown outside it may come later over its panel, or it would hide the menu's buttons.

@@ -21,7 +21,9 @@ float AngleBetween(glm::vec3 a, glm::vec3 b) {
     return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / (la * lb), -1.f, 1.f)));
 }
 
-float Limited(float v, float lo, float hi) { return std::clamp(v, std::min(lo, hi), std::max(lo, hi)); }
+float Limited(float v, float lo, float hi) {
+    return std::clamp(v, std::min(lo, hi), std::max(lo, hi));
+}
 
 }  // namespace
 
@@ -56,8 +58,8 @@ void CameraRotate::LateUpdate() {
     GameObject& self = gameObject();
     const float mouseX = in.GetAxis("Mouse X"), mouseY = in.GetAxis("Mouse Y");
     if (in.GetMouseButton(2) && in.GetKey("left alt") && in.GetKey("left ctrl")) {
-        desiredDistance -= mouseY * kStep * static_cast<float>(zoomSpeed) * 0.125f *
-                           std::fabs(desiredDistance);
+        desiredDistance -=
+            mouseY * kStep * static_cast<float>(zoomSpeed) * 0.125f * std::fabs(desiredDistance);
     } else if (in.GetMouseButton(0) || in.touchCount() > 0) {
         xDeg += mouseX * xSpeed * kStep;
         yDeg -= mouseY * ySpeed * kStep;
@@ -75,8 +77,8 @@ void CameraRotate::LateUpdate() {
     desiredDistance -= in.GetAxis("Mouse ScrollWheel") * kStep * static_cast<float>(zoomSpeed) *
                        std::fabs(desiredDistance);
     desiredDistance = Limited(desiredDistance, minDistance, maxDistance);
-    currentDistance += (desiredDistance - currentDistance) *
-                       std::clamp(zoomDampening * kStep, 0.f, 1.f);
+    currentDistance +=
+        (desiredDistance - currentDistance) * std::clamp(zoomDampening * kStep, 0.f, 1.f);
     position = targetObject->WorldPosition() -
                (rotation * glm::vec3(0.f, 0.f, 1.f) * currentDistance + targetOffset);
     self.SetWorldPosition(position);

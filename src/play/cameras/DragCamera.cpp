@@ -10,7 +10,8 @@ void DragCamera::Start() { StartRoutine("StartUp", StartUp()); }
 Routine DragCamera::StartUp() {
     co_await EndOfFrame{};
     if (!cm)
-        if (GameObject* orbit = scene().Find("Camera-4-Orbit")) cm = orbit->GetComponent<CameraMove>();
+        if (GameObject* orbit = scene().Find("Camera-4-Orbit"))
+            cm = orbit->GetComponent<CameraMove>();
     if (!cm) SetEnabled(false);
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr float kTiltBand = 0.2f;
 
 // Keys that take the car back from the on-screen controls (see lastUsedWins).
-constexpr const char* kDrivingKeys[] = {"w", "a", "s",     "d", "up", "down", "left",
-                                        "right", "space", "r", "h",  "c"};
+constexpr const char* kDrivingKeys[] = {"w",    "a",     "s",     "d", "up", "down",
+                                        "left", "right", "space", "r", "h",  "c"};
 
 }  // namespace
 

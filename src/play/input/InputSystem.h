@@ -16,7 +16,6 @@ class SteeringWheel;
 
 enum class InputType { Keyboard = 0, Mobile = 1 };
 
-
 // The driving input of a level: throttle, steering, hand brake and reverse gear, which the
 // kit's vehicle controller drives the player's car with. In `Keyboard` mode the keys set them
 // every frame; in `Mobile` mode the on-screen controls do, through the button operations, the

@@ -35,7 +35,8 @@ void SpawnTest::Start() {
 }
 
 void SpawnTest::Spawn() {
-    if (selectedVehicleIndex < 0 || selectedVehicleIndex >= static_cast<int>(selectableVehicles.size())) {
+    if (selectedVehicleIndex < 0 ||
+        selectedVehicleIndex >= static_cast<int>(selectableVehicles.size())) {
         log().Write("SpawnTest: no car at index " + std::to_string(selectedVehicleIndex));
         return;
     }
@@ -57,7 +58,8 @@ void SpawnTest::Spawn() {
 }
 
 void SpawnTest::InitBehavior() {
-    if (auto* layer = scene().FindObjectOfType<BehaviourSwitch>()) layer->SetPreset(selectedBehaviorIndex);
+    if (auto* layer = scene().FindObjectOfType<BehaviourSwitch>())
+        layer->SetPreset(selectedBehaviorIndex);
 }
 
 void SpawnTest::SetController(int index) {

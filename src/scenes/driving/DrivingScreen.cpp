@@ -14,11 +14,11 @@
 #include "platform/ui/PointerArea.h"
 #include "platform/ui/UiBuild.h"
 #include "play/cameras/CameraMove.h"
-#include "play/cameras/DragCamera.h"
 #include "play/input/InputSystem.h"
 #include "play/input/SpeedReadout.h"
 #include "progress/StoreKeys.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/driving/DragPad.h"
 
 namespace bd {
 namespace {
@@ -121,8 +121,8 @@ std::vector<GameObject*> AddCameras(Scene& s) {
 
 void AddSteering(Scene& s, GameObject* controls, InputSystem* input) {
     GameObject* wheelPanel = s.CreateObject("SteeringWheelPanel", controls);
-    Image* wheelImage = ui::MakeImage(s, "SteeringWheel", Box(200, 585, 250, 250),
-                                      glm::vec4(1.f), wheelPanel);
+    Image* wheelImage =
+        ui::MakeImage(s, "SteeringWheel", Box(200, 585, 250, 250), glm::vec4(1.f), wheelPanel);
     wheelImage->texture = SteeringWheelPicture(kPictureSize);
     wheelImage->gameObject().AddComponent<PointerArea>()->rect = wheelImage->rect;
     auto* wheel = wheelImage->gameObject().AddComponent<SteeringWheel>();
@@ -165,15 +165,10 @@ void AddPedals(Scene& s, GameObject* controls, InputSystem* input, Horn* horn) {
 // Holding the pad (the free middle of the screen) lets the orbit camera turn; it shows only
 // while the orbit camera does.
 void AddOrbitPad(Scene& s, GameObject* controls, CameraSwitcher* cameras, CameraMove* orbit) {
-    GameObject* pad = s.CreateObject("OrbitDragPad", controls);
-    auto* area = pad->AddComponent<PointerArea>();
-    area->rect = Box(640, 370, 440, 460);
+    GameObject* pad =
+        &AddDragPad(s, "OrbitDragPad", Box(640, 370, 440, 460), controls, orbit)->gameObject();
     ui::MakeText(s, "OrbitDragHint", "Hold and drag to turn the camera", Box(640, 585, 440, 30),
                  pad, 18);
-    auto* drag = pad->AddComponent<DragCamera>();
-    drag->cm = orbit;
-    area->onPress.AddListener([drag](glm::vec2) { drag->EnableDrag(true); });
-    area->onRelease.AddListener([drag](glm::vec2) { drag->EnableDrag(false); });
     pad->SetActive(false);
     cameras->onChanged.AddListener([pad](int index) { pad->SetActive(index == kOrbitCamera); });
 }
@@ -182,7 +177,8 @@ void AddSpeedDisplay(Scene& s, InputSystem* input) {
     GameObject* display = s.CreateObject("SpeedDisplay");
     auto* readout = display->AddComponent<SpeedReadout>();
     readout->inputSystem = input;
-    readout->speedText = ui::MakeText(s, "SpeedText", "0 km/h", Box(630, 672, 240, 56), display, 40);
+    readout->speedText =
+        ui::MakeText(s, "SpeedText", "0 km/h", Box(630, 672, 240, 56), display, 40);
     Image* sign = ui::MakeImage(s, "ReverseSign", Box(795, 672, 56, 56), kBrake, display);
     ui::MakeText(s, "ReverseSignText", "R", Box(795, 672, 56, 56), &sign->gameObject(), 36);
     sign->gameObject().SetActive(false);
@@ -203,10 +199,9 @@ void AddDrivingScreen(Scene& s) {
     GameObject* controls = s.CreateObject("DrivingControls");
     AddSteering(s, controls, input);
     AddPedals(s, controls, input, horn);
-    AddOrbitPad(s, controls, cameras,
-                cameras->cameras[kOrbitCamera]->GetComponent<CameraMove>());
-    Button* cameraButton =
-        ui::MakeButton(s, "CameraButton", "CAM", ui::At(Anchor::TopRight, -130, 50, 70, 70), controls);
+    AddOrbitPad(s, controls, cameras, cameras->cameras[kOrbitCamera]->GetComponent<CameraMove>());
+    Button* cameraButton = ui::MakeButton(s, "CameraButton", "CAM",
+                                          ui::At(Anchor::TopRight, -130, 50, 70, 70), controls);
     cameraButton->fontSize = 20;
     cameraButton->AddListener([cameras] { cameras->NextCamera(); });
 

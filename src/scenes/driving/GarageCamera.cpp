@@ -4,7 +4,7 @@
 #include "platform/ui/UiBuild.h"
 #include "play/cameras/CameraMove.h"
 #include "play/cameras/CameraRotate.h"
-#include "play/cameras/DragCamera.h"
+#include "scenes/driving/DragPad.h"
 
 namespace bd {
 namespace {
@@ -16,6 +16,15 @@ constexpr glm::vec3 kCarCentre{0.f, 0.6f, 0.f};
 constexpr float kNearest = 4.f, kFarthest = 6.5f;
 constexpr int kLowest = 8, kHighest = 40;
 
+// Both orbit cameras keep to the room the same way.
+template <typename Orbit>
+void KeepInRoom(Orbit& camera) {
+    camera.minDistance = kNearest;
+    camera.maxDistance = kFarthest;
+    camera.yMinLimit = kLowest;
+    camera.yMaxLimit = kHighest;
+}
+
 }  // namespace
 
 void AddGarageCamera(Scene& s, GameObject& camera) {
@@ -26,39 +35,24 @@ void AddGarageCamera(Scene& s, GameObject& camera) {
     auto* rotate = camera.AddComponent<CameraRotate>();
     rotate->targetObject = target;
     rotate->averageDistance = distance;
-    rotate->minDistance = kNearest;
-    rotate->maxDistance = kFarthest;
-    rotate->yMinLimit = kLowest;
-    rotate->yMaxLimit = kHighest;
+    KeepInRoom(*rotate);
 
     auto* turntable = camera.AddComponent<CameraMove>();
     turntable->isGarage = true;
     turntable->SetTarget(target);
     turntable->distance = distance;
-    turntable->minDistance = kNearest;
-    turntable->maxDistance = kFarthest;
-    turntable->yMinLimit = kLowest;
-    turntable->yMaxLimit = kHighest;
+    KeepInRoom(*turntable);
     turntable->xSpeed = 25.f;
     turntable->ySpeed = 12.f;
 
     // The free space round the car, between the top bar, the rating panel, the arrows and the
     // bottom row of buttons.
-    GameObject* pad = s.CreateObject("GarageTurnPad");
-    auto* area = pad->AddComponent<PointerArea>();
-    area->rect = ui::At(Anchor::TopLeft, 785, 355, 710, 510);
-    auto* drag = pad->AddComponent<DragCamera>();
-    drag->cm = turntable;
+    PointerArea* pad = AddDragPad(s, "GarageTurnPad", ui::At(Anchor::TopLeft, 785, 355, 710, 510),
+                                  nullptr, turntable);
     // While the turntable drag lasts the free orbit stands aside; shown again, it takes the
     // view where the drag left it.
-    area->onPress.AddListener([rotate, drag](glm::vec2) {
-        rotate->SetEnabled(false);
-        drag->EnableDrag(true);
-    });
-    area->onRelease.AddListener([rotate, drag](glm::vec2) {
-        drag->EnableDrag(false);
-        rotate->SetEnabled(true);
-    });
+    pad->onPress.AddListener([rotate](glm::vec2) { rotate->SetEnabled(false); });
+    pad->onRelease.AddListener([rotate](glm::vec2) { rotate->SetEnabled(true); });
 }
 
 }  // namespace bd

@@ -43,19 +43,19 @@ void AddSpawnTest(Scene& s) {
     Button* respawn = ui::MakeButton(s, "SpawnButton", "Respawn", Box(646, 66, 100, 30), bar);
     respawn->fontSize = 18;
     respawn->AddListener([test] { test->Spawn(); });
-    Dropdown* preset =
-        ui::MakeDropdown(s, "SpawnPresetChoice", {"Normal", "Sport", "Drift"}, Box(752, 66, 128, 30), bar);
+    Dropdown* preset = ui::MakeDropdown(s, "SpawnPresetChoice", {"Normal", "Sport", "Drift"},
+                                        Box(752, 66, 128, 30), bar);
     preset->onValueChanged.AddListener([test](int i) {
         test->SetBehavior(i);
         test->InitBehavior();
     });
-    Dropdown* controller = ui::MakeDropdown(s, "SpawnControllerChoice",
-                                  {"Keyboard", "Mobile", "Gamepad", "Custom"},
-                                  Box(400, 100, 236, 30), bar);
+    Dropdown* controller =
+        ui::MakeDropdown(s, "SpawnControllerChoice", {"Keyboard", "Mobile", "Gamepad", "Custom"},
+                         Box(400, 100, 236, 30), bar);
     controller->onValueChanged.AddListener([test](int i) { test->SetController(i); });
-    Dropdown* scheme =
-        ui::MakeDropdown(s, "SpawnMobileChoice", {"Touch screen", "Gyro", "Steering wheel", "Joystick"},
-               Box(644, 100, 236, 30), bar);
+    Dropdown* scheme = ui::MakeDropdown(s, "SpawnMobileChoice",
+                                        {"Touch screen", "Gyro", "Steering wheel", "Joystick"},
+                                        Box(644, 100, 236, 30), bar);
     scheme->onValueChanged.AddListener([test](int i) { test->SetMobileController(i); });
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/PointerArea.h"
 #include "platform/ui/UiBuild.h"
+#include "support/Cameras.h"
 #include "support/SceneFixture.h"
 
 namespace bd {
@@ -109,11 +110,7 @@ struct SwitcherScene {
     SwitcherScene() {
         f.Load([&](Scene& s) {
             switcher = s.CreateObject("Switcher")->AddComponent<CameraSwitcher>();
-            for (int i = 0; i < 3; ++i) {
-                GameObject* c = s.CreateObject("Cam" + std::to_string(i));
-                c->AddComponent<Camera>();
-                switcher->cameras.push_back(c);
-            }
+            switcher->cameras = test::AddCameras(s, 3);
             switcher->onChanged.AddListener([this](int i) { changes.push_back(i); });
         });
     }
@@ -175,8 +172,8 @@ TEST(ControlSchemeChooser, StoresThePressedSchemeAndMarksItsButton) {
         chooser = s.CreateObject("Chooser")->AddComponent<ControlSchemeChooser>();
         chooser->key = "Scheme";
         for (int scheme : {0, 1, 3}) {
-            chooser->choices.push_back(
-                ui::MakeButton(s, "Choice" + std::to_string(scheme), "", ui::At(Anchor::Center, 0, 0, 10, 10)));
+            chooser->choices.push_back(ui::MakeButton(s, "Choice" + std::to_string(scheme), "",
+                                                      ui::At(Anchor::Center, 0, 0, 10, 10)));
             chooser->schemes.push_back(scheme);
         }
         chooser->onChosen.AddListener([&](int scheme) { heard.push_back(scheme); });

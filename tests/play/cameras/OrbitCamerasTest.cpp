@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/render/Camera.h"
 #include "platform/Transform.h"
+#include "platform/render/Camera.h"
 #include "play/cameras/CameraMove.h"
 #include "play/cameras/CameraRotate.h"
 #include "play/cameras/DragCamera.h"
@@ -18,8 +18,8 @@ struct ClampCase {
 };
 
 TEST(ClampAngle, BringsAnAngleIntoOneTurnThenIntoItsLimits) {
-    const ClampCase cases[] = {{45.f, 45.f},  {5.f, 10.f},     {95.f, 80.f},  {370.f, 10.f},
-                               {400.f, 40.f}, {-330.f, 10.f},  {-400.f, 10.f}, {800.f, 80.f}};
+    const ClampCase cases[] = {{45.f, 45.f},  {5.f, 10.f},    {95.f, 80.f},   {370.f, 10.f},
+                               {400.f, 40.f}, {-330.f, 10.f}, {-400.f, 10.f}, {800.f, 80.f}};
     for (const ClampCase& c : cases)
         EXPECT_FLOAT_EQ(ClampAngle(c.angle, 10.f, 80.f), c.expected) << c.angle;
 }
@@ -61,8 +61,8 @@ TEST(CameraMove, TakesTheCarAfterAMomentAndCirclesItOnlyWhileDragging) {
     EXPECT_EQ(o.move->gameObject().WorldPosition(), still) << "without canDrag it stays";
     o.move->canDrag = true;
     o.f.Frames(1);
-    const glm::vec3 goal = EulerDegrees(30.f, -15.f, 0.f) * glm::vec3(0.f, 0.f, -1.5f) +
-                           o.car->transform.position;
+    const glm::vec3 goal =
+        EulerDegrees(30.f, -15.f, 0.f) * glm::vec3(0.f, 0.f, -1.5f) + o.car->transform.position;
     EXPECT_LT(glm::distance(o.move->gameObject().WorldPosition(), goal), 1e-4f);
 }
 
@@ -102,8 +102,8 @@ TEST(CameraMove, WithFollowAlwaysItFollowsWithoutTakingInput) {
     EXPECT_EQ(o.move->x, -15.f);
     o.car->transform.position += glm::vec3(5.f, 0.f, 0.f);
     o.f.Frames(1);
-    const glm::vec3 goal = EulerDegrees(30.f, -15.f, 0.f) * glm::vec3(0.f, 0.f, -1.5f) +
-                           o.car->transform.position;
+    const glm::vec3 goal =
+        EulerDegrees(30.f, -15.f, 0.f) * glm::vec3(0.f, 0.f, -1.5f) + o.car->transform.position;
     EXPECT_LT(glm::distance(o.move->gameObject().WorldPosition(), goal), 1e-4f);
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/carkit/CameraSwitcher.h"
-#include "platform/render/Camera.h"
 #include "play/cameras/TrailerCamera.h"
+#include "support/Cameras.h"
 #include "support/SceneFixture.h"
 
 namespace bd {
@@ -18,11 +18,7 @@ struct TrailerPlace {
     TrailerPlace() {
         f.Load([&](Scene& s) {
             switcher = s.CreateObject("Switcher")->AddComponent<CameraSwitcher>();
-            for (int i = 0; i < 3; ++i) {
-                GameObject* c = s.CreateObject("Cam" + std::to_string(i));
-                c->AddComponent<Camera>();
-                switcher->cameras.push_back(c);
-            }
+            switcher->cameras = test::AddCameras(s, 3);
             volume = s.CreateObject("TrailerVolume")->AddComponent<TrailerCamera>();
             volume->cameraIndex = 1;
             volume->helpArrow = s.CreateObject("HelpArrow");

@@ -9,10 +9,10 @@
 #include "platform/carkit/Horn.h"
 #include "platform/carkit/SimpleVehicleController.h"
 #include "platform/carkit/SteeringWheel.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "play/input/InputSystem.h"
 #include "progress/StoreKeys.h"
+#include "support/Cameras.h"
 #include "support/SceneFixture.h"
 
 namespace bd {
@@ -37,11 +37,7 @@ struct Level {
             o->AddComponent<SoundSource>();
             horn = o->AddComponent<Horn>();
             cameras = o->AddComponent<CameraSwitcher>();
-            for (const char* name : {"Chase", "Bonnet", "Orbit"}) {
-                GameObject* c = s.CreateObject(name);
-                c->AddComponent<Camera>();
-                cameras->cameras.push_back(c);
-            }
+            cameras->cameras = test::AddCameras(s, 3);
             input->sWheel = s.CreateObject("WheelPanel");
             input->arrowKeys = s.CreateObject("ArrowPanel");
             GameObject* w = s.CreateObject("Wheel", input->sWheel);
@@ -74,16 +70,16 @@ TEST_P(ControlTypeTable, ShowsTheSteeringControlOfTheStoredScheme) {
     EXPECT_EQ(l.input->accelInput, c.fromTilt);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Schemes, ControlTypeTable,
-    testing::Values(SchemeCase{"missing", std::nullopt, true, false, true, false},
-                    SchemeCase{"wheel", 0, true, false, true, false},
-                    SchemeCase{"arrows", 1, false, true, false, false},
-                    SchemeCase{"two", 2, true, true, false, false},
-                    SchemeCase{"tilt", 3, false, false, false, true},
-                    SchemeCase{"seven", 7, true, true, false, false},
-                    SchemeCase{"negative", -1, true, true, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Schemes, ControlTypeTable,
+                         testing::Values(SchemeCase{"missing", std::nullopt, true, false, true,
+                                                    false},
+                                         SchemeCase{"wheel", 0, true, false, true, false},
+                                         SchemeCase{"arrows", 1, false, true, false, false},
+                                         SchemeCase{"two", 2, true, true, false, false},
+                                         SchemeCase{"tilt", 3, false, false, false, true},
+                                         SchemeCase{"seven", 7, true, true, false, false},
+                                         SchemeCase{"negative", -1, true, true, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputSystem, IsInertUntilItFindsTheControllerAfterTheFirstFrame) {
     test::SceneFixture f;
@@ -147,17 +143,16 @@ TEST_P(KeyboardRules, KeysSetThrottleAndHandBrake) {
     EXPECT_EQ(l.input->reversing, c.reverseFirst);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyboardRules,
-    testing::Values(KeyCase{"nothing", {}, false, 0.f, false},
-                    KeyCase{"up", {"up"}, false, 1.f, false},
-                    KeyCase{"w", {"w"}, false, 1.f, false},
-                    // Pulling back brakes and never reverses.
-                    KeyCase{"down_brakes", {"down"}, false, 0.f, true},
-                    KeyCase{"space_brakes", {"space"}, false, 0.f, true},
-                    KeyCase{"up_in_reverse", {"up"}, true, -1.f, false},
-                    KeyCase{"down_in_reverse", {"s"}, true, 0.f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardRules,
+                         testing::Values(KeyCase{"nothing", {}, false, 0.f, false},
+                                         KeyCase{"up", {"up"}, false, 1.f, false},
+                                         KeyCase{"w", {"w"}, false, 1.f, false},
+                                         // Pulling back brakes and never reverses.
+                                         KeyCase{"down_brakes", {"down"}, false, 0.f, true},
+                                         KeyCase{"space_brakes", {"space"}, false, 0.f, true},
+                                         KeyCase{"up_in_reverse", {"up"}, true, -1.f, false},
+                                         KeyCase{"down_in_reverse", {"s"}, true, 0.f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputSystem, InKeyboardModeReleasesChangeNothingAndTheAxisOverridesWheelAndTilt) {
     Level l(3);  // tilt steering
@@ -219,15 +214,13 @@ TEST_P(TiltBand, TiltOutsideTheBandSteersInsideItKeepsTheLastValue) {
     EXPECT_FLOAT_EQ(l.input->steerInput, c.steer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tilt, TiltBand,
-                         testing::Values(TiltCase{"level", 0.f, 0.6f},
-                                         TiltCase{"inside_right", 0.19f, 0.6f},
-                                         TiltCase{"edge", 0.2f, 0.6f},
-                                         TiltCase{"inside_left", -0.2f, 0.6f},
-                                         TiltCase{"right", 0.35f, 0.35f},
-                                         TiltCase{"left", -0.5f, -0.5f},
-                                         TiltCase{"unscaled", 0.9f, 0.9f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Tilt, TiltBand,
+    testing::Values(TiltCase{"level", 0.f, 0.6f}, TiltCase{"inside_right", 0.19f, 0.6f},
+                    TiltCase{"edge", 0.2f, 0.6f}, TiltCase{"inside_left", -0.2f, 0.6f},
+                    TiltCase{"right", 0.35f, 0.35f}, TiltCase{"left", -0.5f, -0.5f},
+                    TiltCase{"unscaled", 0.9f, 0.9f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputSystem, TheOnScreenWheelSteersInMobileMode) {
     Level l(0, [](InputSystem& in) { in.controllType = InputType::Mobile; });

@@ -29,7 +29,8 @@ struct Bench {
             if (withCar)
                 SpawnPlayerVehicle(s, "0_Car", {5.f, 0.5f, 7.f}, EulerDegrees(0.f, 40.f, 0.f));
             test = s.CreateObject("SpawnTest")->AddComponent<SpawnTest>();
-            for (int n = 0; n < 3; ++n) test->selectableVehicles.push_back(std::to_string(n) + "_Car");
+            for (int n = 0; n < 3; ++n)
+                test->selectableVehicles.push_back(std::to_string(n) + "_Car");
             test->selectedVehicleIndex = index;
         });
     }

@@ -10,25 +10,18 @@
 #include "platform/vehicle/VehicleLayer.h"
 #include "play/input/InputSystem.h"
 #include "scenes/GameScenes.h"
+#include "support/LayoutChecks.h"
 
 namespace bd {
 namespace {
 
 const char* const kDrivingScenes[] = {"Day_Car_Parking", "Day_Car", "Day_Scene", "Day_Car_Stunts"};
-const char* const kControls[] = {"ThrottleButton",   "BrakeButton",      "HandBrakeButton",
-                                 "ReverseButton",    "SteerLeftButton",  "SteerRightButton",
-                                 "SteeringWheel",    "HornButton",       "CameraButton"};
+const char* const kControls[] = {"ThrottleButton", "BrakeButton",     "HandBrakeButton",
+                                 "ReverseButton",  "SteerLeftButton", "SteerRightButton",
+                                 "SteeringWheel",  "HornButton",      "CameraButton"};
 
-bool Inside(const GameObject* o, const GameObject* root) {
-    for (; o; o = o->parent())
-        if (o == root) return true;
-    return false;
-}
-
-bool Overlap(const CanvasBox& a, const CanvasBox& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
+using test::Inside;
+using test::Overlap;
 
 class DrivingScreen : public testing::TestWithParam<const char*> {
   protected:
