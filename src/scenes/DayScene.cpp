@@ -5,9 +5,9 @@
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/drift/DriftSite.h"
-#include "scenes/results/ResultSites.h"
 #include "scenes/driving/DrivingScreen.h"
 #include "scenes/driving/SpawnBar.h"
+#include "scenes/results/ResultSites.h"
 
 namespace bd {
 

@@ -29,8 +29,8 @@
 #include "scenes/MenuUi.h"
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/driving/GarageCamera.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/driving/GarageCamera.h"
 #include "scenes/garage/CustomizePanels.h"
 #include "scenes/garage/RewardPanels.h"
 

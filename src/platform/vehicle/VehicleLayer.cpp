@@ -22,7 +22,9 @@ GameObject* SpawnPlayerVehicle(Scene& scene, const std::string& templateName,
     return car;
 }
 
-float DashboardSpeedKmh(const Scene& scene) { return DashboardSpeedKmh(ActivePlayerVehicle(scene)); }
+float DashboardSpeedKmh(const Scene& scene) {
+    return DashboardSpeedKmh(ActivePlayerVehicle(scene));
+}
 
 float DashboardSpeedKmh(const PlayerVehicle* car) { return car ? car->speedKmh() : 0.f; }
 
