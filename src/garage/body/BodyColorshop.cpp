@@ -1,6 +1,7 @@
 #include "garage/body/BodyColorshop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "garage/body/BodyColorSwitch.h"
@@ -33,7 +34,9 @@ void BodyColorshop::BuildButtons() {
     const float gap = 10.f;
     const Widget* area = Content->GetComponent<Widget>();
     const float width = area ? area->rect.w : first.w * 4;
-    const int across = std::max(1, static_cast<int>((width + gap) / (first.w + gap)));
+    // Rectangles come from fields: a size that is no number, or none, fits one across.
+    const float fit = (width + gap) / (first.w + gap);
+    const int across = std::isfinite(fit) ? static_cast<int>(std::clamp(fit, 1.f, 1000.f)) : 1;
     for (std::size_t i = 0; i < colors.size(); ++i) {
         GameObject* o = scene().CreateObject("PresetButton" + std::to_string(i), Content);
         auto* b = o->AddComponent<Button>();

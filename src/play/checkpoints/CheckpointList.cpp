@@ -12,7 +12,8 @@ void CheckpointList::LapsLogic(int passed) {
     if (!CarCheckpoint) return;
     CarCheckpointController& car = *CarCheckpoint;
     const int last = static_cast<int>(Checkpoints.size()) - 1;
-    if (passed != car.CurrentCheckpoint) {
+    // A gate outside the list (a stored or scripted number) is as wrong as the wrong gate.
+    if (passed != car.CurrentCheckpoint || passed < 0 || passed > last) {
         log().Write("it's wrong Checkpoint return back");
     } else if (passed == last) {
         car.NewCheckpoint(0);

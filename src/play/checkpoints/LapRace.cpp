@@ -24,7 +24,9 @@ void Show(GameObject* o, bool shown) {
 
 // "1:05.3": minutes and seconds with a tenth, never below zero.
 std::string Clock(float seconds) {
-    const double left = std::isfinite(seconds) ? std::max(0.0, static_cast<double>(seconds)) : 0.0;
+    // A billion seconds keeps the minutes inside a long, whatever the field holds.
+    const double left =
+        std::isfinite(seconds) ? std::clamp(static_cast<double>(seconds), 0.0, 1e9) : 0.0;
     const double tenths = std::floor(left * 10.0);
     const long minutes = static_cast<long>(tenths / 600.0);
     const double rest = tenths / 10.0 - static_cast<double>(minutes) * 60.0;
@@ -78,13 +80,14 @@ void LapRace::Update() {
 void LapRace::ShowProgress() {
     const int laps = Laps();
     const int gates = static_cast<int>(course->Checkpoints.size());
-    const int lap = std::clamp(timer->CurrentLap + 1, 1, laps);
+    const int lap = std::clamp(timer->CurrentLap, 0, std::max(laps, 1) - 1) + 1;
     const int gate = timer->CurrentCheckpoint;
     if (LapText) LapText->text = "Lap " + std::to_string(lap) + "/" + std::to_string(laps);
     if (GateText)
         GateText->text = timer->CurrentLap >= laps
                              ? "Finish: gate 1"
-                             : "Gate " + std::to_string(gate + 1) + "/" + std::to_string(gates);
+                             : "Gate " + std::to_string(static_cast<long long>(gate) + 1) + "/" +
+                                   std::to_string(gates);
     if (TimeText) TimeText->text = Clock(timer->AllotedTime);
     for (std::size_t i = 0; i < gateMarkers.size(); ++i)
         Show(gateMarkers[i], static_cast<int>(i) == gate);
