@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "garage/ShopConfirm.h"
 #include "garage/body/BodyColorSwitch.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -12,15 +13,6 @@
 #include "progress/MoneyCounter.h"
 
 namespace bd {
-namespace {
-
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-GameObject* ParentOf(Button* b) { return b ? b->gameObject().parent() : nullptr; }
-
-}  // namespace
 
 void BodyColorshop::OnEnable() {
     carBody = scene().FindObjectOfType<BodyColorSwitch>();
@@ -61,7 +53,7 @@ void BodyColorshop::OnDisable() {
         scene().Destroy(&b->gameObject());
     }
     buttons.clear();
-    Disarm();
+    ShopConfirm::Close(FinalAccept, armed_);
 }
 
 void BodyColorshop::ApplyChanges(bool IsApply) {
@@ -69,38 +61,17 @@ void BodyColorshop::ApplyChanges(bool IsApply) {
         if (carBody) carBody->Decline();
         return;
     }
-    if (!money || !money->CanPay(ChangePrice)) {
-        Show(WatchAd, true);
-        return;
-    }
-    Show(ParentOf(FinalAccept), true);
-    if (armed_ || !FinalAccept) return;
-    armed_ = true;
-    FinalAccept->AddListener([this] { Purchase(); });
+    ShopConfirm::Ask(money, ChangePrice, WatchAd, FinalAccept, armed_, [this] { Purchase(); });
 }
 
 void BodyColorshop::Purchase() {
-    Disarm();
-    Show(ParentOf(FinalAccept), false);
-    if (!(money && money->Pay(ChangePrice))) {
-        Show(WatchAd, true);
-        return;
-    }
-    if (carBody) carBody->Apply();
-    if (money) money->RefreshDisplay();
-    gameObject().SetActive(false);
-    Show(PanelAfterApply, true);
+    ShopConfirm::Finish(money, ChangePrice, WatchAd, FinalAccept, armed_, *this, PanelAfterApply,
+                        [this] {
+                            if (carBody) carBody->Apply();
+                        });
 }
 
-void BodyColorshop::Disarm() {
-    armed_ = false;
-    if (FinalAccept) FinalAccept->RemoveAllListeners();
-}
-
-void BodyColorshop::CancelPurchase() {
-    Disarm();
-    Show(ParentOf(FinalAccept), false);
-}
+void BodyColorshop::CancelPurchase() { ShopConfirm::Close(FinalAccept, armed_); }
 
 void BodyColorshop::Describe(Describer& d) {
     d.Field("carBody", carBody);

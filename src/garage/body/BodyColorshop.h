@@ -43,7 +43,6 @@ class BodyColorshop : public Component {
   private:
     void BuildButtons();
     void Purchase();
-    void Disarm();
     bool armed_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "garage/ShopConfirm.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/store/ProgressStore.h"
@@ -14,10 +15,6 @@
 namespace bd {
 namespace {
 
-void Show(GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 std::int32_t ValueOf(const Slider* s) {
     return s ? static_cast<std::int32_t>(std::lround(s->value())) : 0;
 }
@@ -25,8 +22,6 @@ std::int32_t ValueOf(const Slider* s) {
 void Step(Slider* s, dir d) {
     if (s) s->SetValue(s->value() + (d == dir::Up ? 1.f : -1.f));
 }
-
-GameObject* ParentOf(Button* b) { return b ? b->gameObject().parent() : nullptr; }
 
 }  // namespace
 
@@ -76,9 +71,9 @@ void RimShop::OnEnable() {
 
 void RimShop::OnDisable() {
     rimAndSizeSwitch = nullptr;
-    for (Button* b : {MakeLargerButt, MakeSmallerButt, ChangeRimUp, ChangeRimDown, FinalAccept})
+    for (Button* b : {MakeLargerButt, MakeSmallerButt, ChangeRimUp, ChangeRimDown})
         if (b) b->RemoveAllListeners();
-    armed_ = false;
+    ShopConfirm::Close(FinalAccept, armed_);
 }
 
 void RimShop::CheckChanges() {
@@ -113,40 +108,18 @@ void RimShop::ApplyChanges(bool IsApply) {
         CheckChanges();
         return;
     }
-    if (!money || !money->CanPay(TotalMoneyCount)) {
-        Show(WatchAd, true);
-        return;
-    }
-    Show(ParentOf(FinalAccept), true);
-    if (armed_ || !FinalAccept) return;
-    armed_ = true;
-    FinalAccept->AddListener([this] { Purchase(); });
+    ShopConfirm::Ask(money, TotalMoneyCount, WatchAd, FinalAccept, armed_, [this] { Purchase(); });
 }
 
+// The price may have moved since apply (the arrows stay live): what is pending now is paid.
 void RimShop::Purchase() {
-    Disarm();
-    // The price may have moved since apply (the arrows stay live): pay what is pending now.
-    if (!(money && money->Pay(TotalMoneyCount))) {
-        Show(ParentOf(FinalAccept), false);
-        Show(WatchAd, true);
-        return;
-    }
-    if (rimAndSizeSwitch) rimAndSizeSwitch->ApplyChanges();
-    if (money) money->RefreshDisplay();
-    Show(ParentOf(FinalAccept), false);
-    gameObject().SetActive(false);
-    Show(PanelAfterApply, true);
+    ShopConfirm::Finish(money, TotalMoneyCount, WatchAd, FinalAccept, armed_, *this,
+                        PanelAfterApply, [this] {
+                            if (rimAndSizeSwitch) rimAndSizeSwitch->ApplyChanges();
+                        });
 }
 
-void RimShop::Disarm() {
-    armed_ = false;
-    if (FinalAccept) FinalAccept->RemoveAllListeners();
-}
-
-void RimShop::CancelPurchase() {
-    Disarm();
-    Show(ParentOf(FinalAccept), false);
-}
+void RimShop::CancelPurchase() { ShopConfirm::Close(FinalAccept, armed_); }
 
 void RimShop::Describe(Describer& d) {
     d.Field("money", money);

@@ -52,7 +52,6 @@ class RimShop : public Component {
 
   private:
     void Purchase();
-    void Disarm();
     std::int32_t StoredSize() const;
     std::int32_t StoredRim() const;
     bool armed_ = false;

@@ -59,6 +59,13 @@ Component* ResolveComponent(Scene& scene, const std::string& target, GameObject*
     }
     auto all = scene.ComponentsNamed(type);
     if (all.empty()) Fail("no " + type + " in scene " + scene.name());
+    // Of several, the one that is shown (the car on the stand, not one kept hidden) is meant.
+    if (!numbered && all.size() > 1) {
+        std::vector<Component*> shown;
+        for (Component* c : all)
+            if (c->gameObject().activeInHierarchy()) shown.push_back(c);
+        if (shown.size() == 1) all = shown;
+    }
     if (!numbered && all.size() > 1)
         Fail(std::to_string(all.size()) + " of " + type + " in scene " + scene.name() + "; use " +
              type + "#k");

@@ -78,6 +78,21 @@ TEST_F(ScriptFixture, QueriesPrintOneLineEach) {
     EXPECT_EQ(printed, "Garage\n100\n0\nshown\n1,000 $\n1,000 $\n300\n2\nAce Driver\n0\n");
 }
 
+TEST_F(ScriptFixture, ATypeOfSeveralNamesTheOneShown) {
+    bool ok = false;
+    Run("load Garage\n"
+        "call Shop#0.SetPrice 7\n"
+        "call @Other/Shop.SetPrice 9\n"
+        "expect get Shop#1.price == 9\n",
+        &ok);
+    ASSERT_TRUE(ok);
+    engine.activeScene()->Find("Other")->SetActive(false);
+    std::string error;
+    std::istringstream in("get Shop.price\n");
+    EXPECT_TRUE(runner.Run(in, &error)) << error;
+    EXPECT_EQ(out.str(), "7\n");
+}
+
 TEST_F(ScriptFixture, ErrorsNameTheLineAndWhatWasWrong) {
     struct Case {
         std::string line;
