@@ -185,7 +185,7 @@ void AddTrailerCourse(Scene& s) {
     job->DeliveredWindow = window;
     // The hint's text lies on its own strip, which shows and hides with it.
     Panel* hint =
-        ui::MakePanel(s, "TrailerHint", ui::At(Anchor::Center, 0, 200, 440, 44), city::kHudColour);
+        ui::MakePanel(s, "TrailerHint", ui::At(Anchor::Center, 0, 140, 440, 44), city::kHudColour);
     job->HintText = hint->gameObject().AddComponent<Text>();
     job->HintText->rect = hint->rect;
     job->HintText->fontSize = 22;
