@@ -1,6 +1,8 @@
 #include "play/city/SpeedCameraPoint.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/Format.h"
@@ -66,7 +68,9 @@ void SpeedCameraPoint::OnTriggerEnter(GameObject& other) {
     if (fastEnough) {
         Show(SpeedRadarSuccess, true);
         if (MoneyCounter) MoneyCounter->AddMoney(kPayout);
-        store().WriteInt(keys::kSpeedPointNum, store().ReadInt(keys::kSpeedPointNum) + 1);
+        const std::int32_t passes = store().ReadInt(keys::kSpeedPointNum);
+        if (passes < std::numeric_limits<std::int32_t>::max())
+            store().WriteInt(keys::kSpeedPointNum, passes + 1);
         StartDisplay(timerIsRunning);
     } else {
         Show(SpeedRadarFailed, true);
