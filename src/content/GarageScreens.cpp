@@ -89,7 +89,7 @@ constexpr ScreenItem kMoneyWindows[] = {
     UiButton("NoCoinsEarn", "Earn money", At(A::Center, -120, 100, 220, 60), "MoneyCounter.ShowOffer").In("NoCoins"),
     UiButton("NoCoinsClose", "Close", At(A::Center, 120, 100, 220, 60), "hide NoCoins").In("NoCoins"),
 
-    UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Hidden(),
+    UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Modal().Hidden(),
     UiText("LoadingText", "Loading...", At(A::Center, 0, 0, 400, 60)).In("Loading").Font(40),
 };
 // clang-format on

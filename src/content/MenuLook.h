@@ -7,7 +7,7 @@
 namespace bd {
 
 // The colours of the game's menu screens.
-inline constexpr glm::vec4 kWindowColour{0.08f, 0.10f, 0.14f, 0.94f};
+inline constexpr glm::vec4 kWindowColour{0.08f, 0.10f, 0.14f, 1.f};  // dialogs are opaque
 inline constexpr glm::vec4 kBarColour{0.05f, 0.06f, 0.09f, 0.80f};
 inline constexpr glm::vec4 kAccentColour{0.98f, 0.76f, 0.18f, 1.f};
 inline constexpr glm::vec4 kButtonColour{0.16f, 0.45f, 0.85f, 1.f};

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     RenderSettings render;
     Services& services() { return *services_; }
     glm::ivec2 screenSize{1280, 720};
+    // Marks that hold for this run of the game and are never saved (a notice shown once a run).
+    std::set<std::string> runMarks;
     // Called in the drawing phase of every frame by the front-end that shows the game.
     std::function<void()> onDraw;
     // Called after a scene has replaced the previous one (front-ends drop cached resources).

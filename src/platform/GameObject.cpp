@@ -19,6 +19,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    if (on) shownAt_ = ++scene_->shows_;
     scene_->RefreshLiveness(*this);
 }
 

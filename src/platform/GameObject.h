@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     bool destroyed() const { return destroyed_; }
     // Expires when the object is freed, so a holder of a plain pointer can tell (ObjectRef).
     std::weak_ptr<const void> lifetime() const { return lifetime_; }
+    // Counts up each time the object is shown after having been hidden, in its scene's count
+    // (0: never shown again since it was made), so that a dialog shown later lies over one
+    // shown earlier.
+    std::uint64_t shownAt() const { return shownAt_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -82,6 +87,7 @@ private:
     Scene* scene_;
     bool active_ = true;
     bool destroyed_ = false;
+    std::uint64_t shownAt_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -98,6 +98,7 @@ private:
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<GameObject*> pendingDestroy_;
+    std::uint64_t shows_ = 0;  // objects shown again after being hidden, for their shownAt
 };
 
 }  // namespace bd

@@ -22,8 +22,8 @@
 #include "platform/ui/ScreenTable.h"
 #include "progress/CashRewardController.h"
 #include "progress/MoneyCounter.h"
-#include "progress/StoreKeys.h"
 #include "progress/T_Cups.h"
+#include "scenes/FirstStartUi.h"
 #include "scenes/GarageParts.h"
 #include "scenes/GarageUi.h"
 #include "scenes/MenuUi.h"
@@ -172,10 +172,11 @@ void BuildMenus(Scene& s, GarageParts& g) {
     BuildMenuHub(s, given);
     BuildStatisticsPanel(s);
 
-    // The nickname window asks once; after it was closed the garage shows only the label.
+    // The consent question, then the nickname window, until each has been answered; after
+    // that the garage shows only the nickname's label.
     NicknameWindowUi nick =
         BuildNicknameWindow(s, ui::At(Anchor::TopLeft, 607, 40, 190, 56), g.home);
-    nick.window->SetActive(s.engine().store.ReadInt(keys::kNicknameWindow) != keys::kAnswered);
+    BuildFirstStartWindows(s, nick.window);
 }
 
 void BuildWindows(Scene& s, GarageParts& g) {
@@ -220,8 +221,9 @@ void BuildGarageScene(Scene& s) {
     BuildSpinPanel(s, g);
     BuildDailyPanel(s, g);
     BuildWindows(s, g);
-    // The garage is where a player waits long enough for the reachability answer.
-    BuildNoConnectionWindow(s);
+    // The garage is where a player waits long enough for the reachability answer; the notice
+    // lies below the top bar, above the car's lock sign.
+    BuildNoConnectionWindow(s, ui::At(Anchor::Top, 0, 113, 660, 52));
     reward->EarnWindow = g.manager->EarnWindow;
 }
 

@@ -17,7 +17,7 @@ constexpr int kColumns = 5;
 constexpr glm::vec4 kListColor{0.08f, 0.10f, 0.16f, 0.92f};
 constexpr glm::vec4 kLockColor{0.f, 0.f, 0.f, 0.65f};
 constexpr glm::vec4 kStarColor{1.f, 0.82f, 0.1f, 1.f};
-constexpr glm::vec4 kDialogColor{0.12f, 0.16f, 0.26f, 0.98f};
+constexpr glm::vec4 kDialogColor{0.12f, 0.16f, 0.26f, 1.f};
 
 template <typename List>
 List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int levels, bool inGarage,
@@ -56,8 +56,8 @@ List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int lev
                                               ui::At(Anchor::Center, x, y - 26, 140, 24), b, 18));
     }
 
-    Panel* dialog = ui::MakePanel(s, prefix + "SelectDialog",
-                                  ui::At(Anchor::Center, 0, 0, 460, 220), kDialogColor, root);
+    Panel* dialog = ui::MakeDialog(s, prefix + "SelectDialog",
+                                   ui::At(Anchor::Center, 0, 0, 460, 220), kDialogColor, root);
     GameObject* d = &dialog->gameObject();
     ui::MakeText(s, prefix + "SelectTitle", "Start this level?",
                  ui::At(Anchor::Center, 0, -50, 400, 40), d);
@@ -111,16 +111,15 @@ StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::st
 }
 
 PauseMenu* BuildPauseMenu(Scene& scene) {
-    Panel* panel = ui::MakePanel(scene, "PausePanel", ui::At(Anchor::Center, 0, 0, 1000, 660),
-                                 {0.04f, 0.05f, 0.08f, 0.9f});
+    Panel* panel = ui::MakeDialog(scene, "PausePanel", ui::At(Anchor::Center, 0, 0, 1000, 660),
+                                  {0.04f, 0.05f, 0.08f, 1.f});
     GameObject* p = &panel->gameObject();
     auto* menu = p->AddComponent<PauseMenu>();
     ui::MakeText(scene, "PauseTitle", "Paused", ui::At(Anchor::Center, 0, -285, 400, 44), p, 34);
     Button* resume = ui::MakeButton(scene, "ResumeButton", "Resume",
                                     ui::At(Anchor::Center, -120, 275, 200, 60), p);
     resume->AddListener([menu] { menu->Resume(); });
-    // Escape pauses and resumes; the resume button comes first in scene order, so while the
-    // panel shows it takes the press before the pause button sees it.
+    // Escape pauses and resumes: while the panel shows, the pause button lies under it.
     resume->shortcut = "escape";
     ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, 275, 200, 60), p)
         ->AddListener([menu] { menu->Home(); });
@@ -134,8 +133,8 @@ PauseMenu* BuildPauseMenu(Scene& scene) {
 }
 
 GameObject* BuildLoadingOverlay(Scene& scene) {
-    Panel* panel = ui::MakePanel(scene, "LoadingOverlay", ui::At(Anchor::Center, 0, 0, 1280, 720),
-                                 {0.f, 0.f, 0.f, 0.85f});
+    Panel* panel = ui::MakeDialog(scene, "LoadingOverlay", ui::At(Anchor::Center, 0, 0, 1280, 720),
+                                  {0.f, 0.f, 0.f, 0.85f});
     GameObject* o = &panel->gameObject();
     ui::MakeText(scene, "LoadingText", "Loading...", ui::At(Anchor::Center, 0, 0, 400, 60), o, 36);
     o->SetActive(false);

@@ -40,12 +40,16 @@ void BuildLevelsScene(Scene& s) {
     GameObject* parkourList = &parkour->gameObject();
     parkourList->SetActive(false);
 
-    GameObject* modes = &BuildModeSelectPanel(s, money, cups, nullptr)->gameObject();
+    // Here the mode panel is a page under the tabs, like the two lists, not a dialog: the tabs
+    // name it and lead away from it, so it keeps neither its title nor its close button.
+    auto* modePanel =
+        BuildModeSelectPanel(s, money, cups, nullptr)->gameObject().GetComponent<Panel>();
+    modePanel->modal = false;
+    modePanel->rect = ui::At(Anchor::Center, 0, 60, 1120, 560);
+    GameObject* modes = &modePanel->gameObject();
+    s.Find("ModeSelectTitle")->SetActive(false);
+    s.Find("ModePanelClose")->SetActive(false);
     modes->SetActive(false);
-    // Closing the mode panel here goes back to the parking list.
-    s.Find("ModePanelClose")->GetComponent<Button>()->AddListener([parkingList] {
-        parkingList->SetActive(true);
-    });
 
     struct Tab {
         const char* name;

@@ -14,7 +14,7 @@
 namespace bd {
 namespace {
 
-const glm::vec4 kWindowColor{0.08f, 0.1f, 0.14f, 0.94f};
+const glm::vec4 kWindowColor{0.08f, 0.1f, 0.14f, 1.f};
 const glm::vec4 kLabelColor{0.7f, 0.75f, 0.82f, 1.f};
 
 Button* CloseButton(Scene& s, const std::string& name, GameObject* panel, float panelWidth,
@@ -29,7 +29,7 @@ Button* CloseButton(Scene& s, const std::string& name, GameObject* panel, float 
 GameObject* PlainPanel(Scene& s, const std::string& name, const std::string& title,
                        GameObject* parent) {
     GameObject* panel =
-        &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, 760, 420), kWindowColor, parent)
+        &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, 760, 420), kWindowColor, parent)
              ->gameObject();
     ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -160, 600, 50), panel, 34);
     CloseButton(s, "Close" + name + "Button", panel, 760, 420);
@@ -43,7 +43,7 @@ GameObject* ChoicePanel(Scene& s, const std::string& name, const std::string& ti
                         std::function<void()> next, std::function<void()> close,
                         GameObject* parent) {
     GameObject* panel =
-        &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, 760, 420), kWindowColor, parent)
+        &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, 760, 420), kWindowColor, parent)
              ->gameObject();
     ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -160, 600, 50), panel, 34);
     float x = -(static_cast<float>(choices.size()) - 1) * 110;
@@ -66,8 +66,8 @@ NicknameWindowUi BuildNicknameWindow(Scene& s, UiRect labelRect, GameObject* par
     out.nickName = s.CreateObject("NickName", parent)->AddComponent<NickName>();
     out.garageLabel = ui::MakeText(s, "NickGarage", "", labelRect, parent, 24);
 
-    out.window = &ui::MakePanel(s, "NicknameWindow", ui::At(Anchor::Center, 0, 0, 640, 320),
-                                kWindowColor, parent)
+    out.window = &ui::MakeDialog(s, "NicknameWindow", ui::At(Anchor::Center, 0, 0, 640, 320),
+                                 kWindowColor, parent)
                       ->gameObject();
     ui::MakeText(s, "NicknameTitle", "Choose your nickname",
                  ui::At(Anchor::Center, 0, -110, 560, 50), out.window, 32);
@@ -97,8 +97,8 @@ StatisticsUi BuildStatisticsPanel(Scene& s, float levelXpMax, GameObject* parent
     StatisticsUi out;
     GameObject* holder = s.CreateObject("Statistics", parent);
     out.statistics = holder->AddComponent<Statistics>();
-    out.panel = &ui::MakePanel(s, "StatisticsPanel", ui::At(Anchor::Center, 0, 0, 720, 480),
-                               kWindowColor, holder)
+    out.panel = &ui::MakeDialog(s, "StatisticsPanel", ui::At(Anchor::Center, 0, 0, 720, 480),
+                                kWindowColor, holder)
                      ->gameObject();
     ui::MakeText(s, "StatisticsTitle", "Statistics", ui::At(Anchor::Center, 0, -200, 600, 50),
                  out.panel, 34);
@@ -171,17 +171,20 @@ MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given, GameObject* parent) {
     return out;
 }
 
-ConnectionChecker* BuildNoConnectionWindow(Scene& s) {
-    // A dimmed backdrop over the whole canvas keeps the notice apart from windows under it.
-    GameObject* offline = &ui::MakePanel(s, "NoConnectionWindow",
-                                         ui::At(Anchor::Center, 0, 0, 1280, 720), {0, 0, 0, 0.55f})
-                               ->gameObject();
-    GameObject* box = &ui::MakePanel(s, "NoConnectionBox", ui::At(Anchor::Center, 0, 40, 640, 260),
-                                     kWindowColor, offline)
-                           ->gameObject();
+ConnectionChecker* BuildNoConnectionWindow(Scene& s, UiRect rect) {
+    // A notice, not a dialog: it takes nothing from the player, and lies under any window
+    // opened after it.
+    GameObject* offline = &ui::MakePanel(s, "NoConnectionWindow", rect, kWindowColor)->gameObject();
+    const CanvasBox box = Resolve(rect);
+    const float buttonWidth = 110;
     ui::MakeText(s, "NoConnectionText", "No internet connection. You can keep playing offline.",
-                 ui::At(Anchor::Center, 0, -40, 560, 90), box, 26);
-    ui::MakeButton(s, "CloseNoConnectionButton", "OK", ui::At(Anchor::Center, 0, 70, 200, 64), box)
+                 ui::At(Anchor::TopLeft, box.left + (box.width - buttonWidth) / 2,
+                        box.top + box.height / 2, box.width - buttonWidth - 30, box.height),
+                 offline, 22);
+    ui::MakeButton(s, "CloseNoConnectionButton", "OK",
+                   ui::At(Anchor::TopLeft, box.left + box.width - buttonWidth / 2 - 8,
+                          box.top + box.height / 2, buttonWidth - 16, box.height - 12),
+                   offline)
         ->AddListener([offline] { offline->SetActive(false); });
     offline->SetActive(false);
     auto* checker = s.CreateObject("ConnectionChecker")->AddComponent<ConnectionChecker>();

@@ -53,8 +53,8 @@ struct MenuHubUi {
 MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given = {}, GameObject* parent = nullptr);
 
 class ConnectionChecker;
-// The no-internet notice (hidden until the check says so) with its OK button, and the
-// ConnectionChecker that shows it.
-ConnectionChecker* BuildNoConnectionWindow(Scene& s);
+// The no-internet notice at `rect` (hidden until the check says so) with its OK button, and
+// the ConnectionChecker that shows it.
+ConnectionChecker* BuildNoConnectionWindow(Scene& s, UiRect rect);
 
 }  // namespace bd

@@ -17,7 +17,7 @@ namespace {
 
 constexpr glm::vec4 kCardColor{0.14f, 0.20f, 0.32f, 1.f};
 constexpr glm::vec4 kLockColor{0.f, 0.f, 0.f, 0.7f};
-constexpr glm::vec4 kWindowColor{0.20f, 0.10f, 0.10f, 0.98f};
+constexpr glm::vec4 kWindowColor{0.20f, 0.10f, 0.10f, 1.f};
 
 GameObject* Card(Scene& s, const std::string& name, const std::string& title, float x,
                  GameObject* panel) {
@@ -61,7 +61,7 @@ GameObject* LockedCard(Scene& s, const std::string& mode, ModeSelectController::
 GameObject* Window(Scene& s, const std::string& name, const std::string& message,
                    GameObject* panel) {
     GameObject* w =
-        &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, 520, 260), kWindowColor, panel)
+        &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, 520, 260), kWindowColor, panel)
              ->gameObject();
     ui::MakeText(s, name + "Text", message, ui::At(Anchor::Center, 0, -40, 480, 50), w);
     ui::MakeButton(s, name + "Close", "Close", ui::At(Anchor::Center, 0, 60, 200, 60), w)
@@ -75,8 +75,8 @@ GameObject* Window(Scene& s, const std::string& name, const std::string& message
 ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_Cups* cups,
                                            GameObject* parent, const ModePlayActions& play) {
     GameObject* panel =
-        &ui::MakePanel(scene, "ModeSelectPanel", ui::At(Anchor::Center, 0, 0, 1120, 600),
-                       {0.05f, 0.07f, 0.12f, 0.95f}, parent)
+        &ui::MakeDialog(scene, "ModeSelectPanel", ui::At(Anchor::Center, 0, 0, 1120, 600),
+                        {0.05f, 0.07f, 0.12f, 1.f}, parent)
              ->gameObject();
     auto* c = panel->AddComponent<ModeSelectController>();
     c->MoneyCounter = money;

@@ -50,6 +50,28 @@ TEST_F(WidgetInputTest, TheTopmostShownButtonTakesTheClickAndHiddenOnesNone) {
     EXPECT_EQ(pressed, std::vector<std::string>{"Over"});
 }
 
+TEST_F(WidgetInputTest, AnOpenDialogTakesEveryClickAndOnlyItsOwnButtonsAct) {
+    std::vector<std::string> pressed;
+    Start([&](Scene& s) {
+        GameObject* dialog =
+            &ui::MakeDialog(s, "Dialog", ui::At(Anchor::Center, 0, 200, 300, 200), {0, 0, 0, 1})
+                 ->gameObject();
+        ui::MakeButton(s, "OnDialog", "OK", ui::At(Anchor::Center, 0, 200, 100, 50), dialog)
+            ->AddListener([&pressed] { pressed.push_back("OnDialog"); });
+        // Made after the dialog and outside it, so in scene order it would lie on top.
+        ui::MakeButton(s, "Bar", "Bar", kMiddle)->AddListener([&pressed] {
+            pressed.push_back("Bar");
+        });
+    });
+    EXPECT_TRUE(Click(kOutside)) << "a press beside the dialog reaches nothing under it";
+    EXPECT_TRUE(Click(kInside));
+    EXPECT_TRUE(Click({640, 560}));
+    EXPECT_EQ(pressed, std::vector<std::string>{"OnDialog"});
+    scene().Find("Dialog")->SetActive(false);
+    EXPECT_TRUE(Click(kInside));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"OnDialog", "Bar"}));
+}
+
 TEST_F(WidgetInputTest, AButtonActsOnlyWhenReleasedOverItself) {
     int clicks = 0;
     Start([&](Scene& s) { ui::MakeButton(s, "B", "B", kMiddle)->AddListener([&] { ++clicks; }); });

@@ -22,11 +22,16 @@ inline void CallOp(Component& c, const std::string& op, Value arg = {}) {
     ASSERT_TRUE(o->call(arg)) << op;
 }
 
-// The whole game's scenes on an in-memory store.
+// The whole game's scenes on an in-memory store, for a player who has answered the first-start
+// windows (the consent question and the nickname), which would otherwise lie over the garage.
 class GameRun {
   public:
     SceneFixture fx;
-    GameRun() { RegisterGameScenes(fx.engine); }
+    GameRun() {
+        RegisterGameScenes(fx.engine);
+        fx.engine.store.WriteInt("ConsentWindow", 1);
+        fx.engine.store.WriteInt("NicknameWindow", 1);
+    }
 
     Scene& Load(const std::string& name) {
         fx.engine.LoadScene(name);

@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Services.h"
+#include "platform/ui/PanelStack.h"
+#include "platform/ui/WidgetHit.h"
 #include "platform/ui/Widget.h"
 #include "scenes/GameScenes.h"
 #include "support/LayoutChecks.h"
@@ -17,8 +19,8 @@ namespace {
 using test::Inside;
 using test::Overlap;
 
-// Widgets draw, and take the pointer, in scene order. Once a level's pause menu shows, nothing
-// that is shown outside it may come later over its panel, or it would hide the menu's buttons.
+// Once a level's pause menu shows, nothing shown outside it may draw later over its panel, or
+// it would hide the menu's buttons, and nothing outside it takes the player's input.
 TEST(PauseMenuOnTop, NothingShownLiesOverTheOpenPauseMenu) {
     Engine engine;
     engine.services().links.launch = false;
@@ -38,13 +40,15 @@ TEST(PauseMenuOnTop, NothingShownLiesOverTheOpenPauseMenu) {
         ASSERT_NE(panelWidget, nullptr) << scene;
         const CanvasBox box = Resolve(panelWidget->rect);
         bool afterPanel = false;
-        for (Component* c : engine.activeScene()->components()) {
-            if (c == panelWidget) afterPanel = true;
-            auto* w = dynamic_cast<Widget*>(c);
-            if (!afterPanel || !w || !w->IsActiveAndEnabled() || Inside(&w->gameObject(), panel))
-                continue;
-            EXPECT_FALSE(Overlap(Resolve(w->rect), box))
-                << scene << ": " << w->gameObject().name << " lies over the open pause menu";
+        for (Widget* w : ui::ShownWidgets(*engine.activeScene())) {
+            if (w == panelWidget) afterPanel = true;
+            if (Inside(&w->gameObject(), panel)) continue;
+            EXPECT_FALSE(ui::TakesInput(w->gameObject()))
+                << scene << ": " << w->gameObject().name << " takes input beside the pause menu";
+            if (afterPanel) {
+                EXPECT_FALSE(Overlap(Resolve(w->rect), box))
+                    << scene << ": " << w->gameObject().name << " lies over the open pause menu";
+            }
         }
     }
     EXPECT_GE(scenesWithMenu, 3) << "the level scenes carry the pause menu";

@@ -1,5 +1,6 @@
 #include "flow/startup/MyAppStartBACKUP.h"
 
+#include "flow/startup/ConsentAnswer.h"
 #include "platform/Engine.h"
 #include "platform/Services.h"
 
@@ -12,6 +13,7 @@ void MyAppStartBACKUP::Start() {
     options.logLevel = "verbose";
     options.coldStartMetric = true;
     options.screenTimeMetric = true;
+    ApplyConsent(engine());
     engine().services().analytics.Start(options, analyticsKey);
 }
 

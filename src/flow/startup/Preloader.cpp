@@ -19,9 +19,9 @@ Routine Preloader::Loading() {
     }
 }
 
-void Preloader::ConsentYes() { StoreConsentAnswer(store(), GDPRWindow, true); }
+void Preloader::ConsentYes() { StoreConsentAnswer(engine(), GDPRWindow, true); }
 
-void Preloader::ConsentNo() { StoreConsentAnswer(store(), GDPRWindow, false); }
+void Preloader::ConsentNo() { StoreConsentAnswer(engine(), GDPRWindow, false); }
 
 void Preloader::Describe(Describer& d) {
     d.Field("GDPRWindow", GDPRWindow);

@@ -13,6 +13,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -34,7 +36,7 @@ struct Context {
 };
 
 template <typename W>
-W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
+W* FindWidget(Scene& scene, const std::string& path, const char* kind) {
     ScriptPlace place = ResolvePlace(scene, path);
     auto* w = dynamic_cast<W*>(place.WidgetComponent());
     if (!w && place.object && !place.field && !place.component) w = place.object->GetComponent<W>();
@@ -43,6 +45,17 @@ W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
         if (GameObject* o = place.ShownObject(); o && !place.WidgetComponent())
             w = o->GetComponent<W>();
     if (!w) Fail("'" + path + "' is no " + kind);
+    return w;
+}
+
+// A widget the player can use: shown, and not under a dialog opened after its own.
+template <typename W>
+W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
+    W* w = FindWidget<W>(scene, path, kind);
+    if (!w->gameObject().activeInHierarchy()) Fail(std::string(kind) + " '" + path + "' is hidden");
+    if (!ui::TakesInput(w->gameObject()))
+        Fail(std::string(kind) + " '" + path + "' lies under the open dialog '" +
+             ui::TopDialog(scene)->gameObject().name + "'");
     return w;
 }
 
@@ -204,9 +217,9 @@ void Press(Context& c, const Args& a, const std::string&) {
     const bool down = a[0] == "down", up = a[0] == "up";
     if ((down || up) && a.size() < 2) Fail("usage: press down|up @Name");
     const std::string& name = down || up ? a[1] : a[0];
+    // Letting go always works, wherever the button has gone meanwhile.
+    if (up) return FindWidget<Button>(c.runner.RequireScene(), name, "button")->PressUp();
     auto* b = RequireWidget<Button>(c.runner.RequireScene(), name, "button");
-    if (up) return b->PressUp();
-    if (!b->gameObject().activeInHierarchy()) Fail("button '" + name + "' is hidden");
     if (!b->interactable) Fail("button '" + name + "' is not interactable");
     b->PressDown();
     if (down) return;
@@ -221,8 +234,9 @@ void Type(Context& c, const Args& a, const std::string& line) {
 }
 
 void Slide(Context& c, const Args& a, const std::string&) {
-    RequireWidget<Slider>(c.runner.RequireScene(), a[0], "slider")
-        ->SetValue(static_cast<float>(ParseNumber(a[1], "slider value")));
+    auto* s = RequireWidget<Slider>(c.runner.RequireScene(), a[0], "slider");
+    if (!s->interactable) Fail("slider '" + a[0] + "' only shows its value");
+    s->SetValue(static_cast<float>(ParseNumber(a[1], "slider value")));
 }
 
 void ToggleSwitch(Context& c, const Args& a, const std::string&) {

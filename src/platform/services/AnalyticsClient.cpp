@@ -54,11 +54,21 @@ void AnalyticsClient::Start(const AnalyticsOptions& options, const std::string& 
               {"coldStartMetric", options.coldStartMetric},
               {"screenTimeMetric", options.screenTimeMetric},
               {"appKeyGiven", !appKey.empty()}};
-    Append(Line(j));
+    if (permitted_)
+        Append(Line(j));
+    else
+        heldStart_ = Line(j);
+}
+
+void AnalyticsClient::SetPermitted(bool permitted) {
+    permitted_ = permitted;
+    if (!permitted_ || heldStart_.empty()) return;
+    Append(heldStart_);
+    heldStart_.clear();
 }
 
 void AnalyticsClient::RecordEvent(std::string_view name) {
-    if (!started_) return;
+    if (!started_ || !permitted_) return;
     ++events_;
     json j = {{"type", "event"}, {"name", std::string(name)}, {"time", NowText()}};
     Append(Line(j));

@@ -18,7 +18,8 @@ struct AnalyticsOptions {
 // The local analytics client: appends one JSON object a line to `eventsFile`
 // (created 0600 when missing). The application key is never written anywhere: the start line
 // records only whether one was given. An empty path counts events without writing them.
-// Main thread only.
+// Without the player's permission nothing at all is written or counted; a start made then is
+// written when permission comes. Main thread only.
 class AnalyticsClient {
   public:
     explicit AnalyticsClient(std::filesystem::path eventsFile);
@@ -32,6 +33,9 @@ class AnalyticsClient {
     void Start(const AnalyticsOptions& options, const std::string& appKey);
     // Appends {"type":"event","name":...,"time":...}. Dropped before the first Start.
     void RecordEvent(std::string_view name);
+    // Whether the player allows usage events (allowed unless told otherwise).
+    void SetPermitted(bool permitted);
+    bool Permitted() const { return permitted_; }
 
     bool Started() const { return started_; }
     std::size_t EventCount() const { return events_; }  // events accepted after Start
@@ -44,7 +48,9 @@ class AnalyticsClient {
     std::filesystem::path file_;
     int fd_ = -1;
     bool started_ = false;
-    bool failed_ = false;  // the file cannot be written: reported once, then silent
+    bool permitted_ = true;
+    std::string heldStart_;  // a start line made without permission
+    bool failed_ = false;    // the file cannot be written: reported once, then silent
     std::size_t events_ = 0;
     std::size_t starts_ = 0;
 };

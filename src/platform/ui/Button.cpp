@@ -2,17 +2,22 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/PanelStack.h"
 
 namespace bd {
 
+bool Button::Usable() const {
+    return interactable && gameObject().activeInHierarchy() && ui::TakesInput(gameObject());
+}
+
 bool Button::Press() {
-    if (!interactable || !gameObject().activeInHierarchy()) return false;
+    if (!Usable()) return false;
     onClick.Invoke();
     return true;
 }
 
 bool Button::PressDown() {
-    if (!interactable || !gameObject().activeInHierarchy()) return false;
+    if (!Usable()) return false;
     if (held_) return true;
     held_ = true;
     onDown.Invoke();
@@ -28,7 +33,12 @@ void Button::PressUp() {
 void Button::OnDisable() { PressUp(); }
 
 void Button::Update() {
-    if (!shortcut.empty() && interactable && engine().input.TakeKeyDown(shortcut)) Press();
+    // A dialog opened over a held button takes the hold away, as hiding the button would.
+    if (held_ && !ui::TakesInput(gameObject())) PressUp();
+    // A shortcut under an open dialog leaves the key to the dialog's own buttons.
+    Input& keys = engine().input;
+    if (shortcut.empty() || !interactable || !keys.GetKeyDown(shortcut)) return;
+    if (ui::TakesInput(gameObject()) && keys.TakeKeyDown(shortcut)) Press();
 }
 
 void Button::Describe(Describer& d) {

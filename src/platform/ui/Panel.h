@@ -5,9 +5,13 @@
 namespace bd {
 
 // The background of a window or strip of widgets; showing or hiding its object shows or
-// hides everything on it.
+// hides everything on it. A modal panel is a dialog: it lies over everything shown before it
+// and, while it is the newest one open, takes all of the player's input (see PanelStack.h).
 class Panel : public Widget {
     BD_COMPONENT(Panel)
+  public:
+    bool modal = false;
+    void Describe(Describer& d) override;
 };
 
 }  // namespace bd

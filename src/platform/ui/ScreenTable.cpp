@@ -25,12 +25,14 @@ struct Builder {
         GameObject* parent = ParentOf(item);
         const UiRect& r = item.rect;
         switch (item.kind) {
-            case ScreenKind::Panel:
-                return &ui::MakePanel(s, name, r, item.colour.value_or(look.bar), parent)
-                            ->gameObject();
+            case ScreenKind::Panel: {
+                Panel* p = ui::MakePanel(s, name, r, item.colour.value_or(look.bar), parent);
+                p->modal = item.modal;
+                return &p->gameObject();
+            }
             case ScreenKind::Window: {
                 GameObject* w =
-                    &ui::MakePanel(s, name, r, item.colour.value_or(look.window), parent)
+                    &ui::MakeDialog(s, name, r, item.colour.value_or(look.window), parent)
                          ->gameObject();
                 ui::MakeText(s, name + "Title", label,
                              ui::At(r.anchor, r.x, r.y - r.h / 2 + 34, r.w - 40, 44), w,

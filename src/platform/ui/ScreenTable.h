@@ -37,7 +37,7 @@ class Button;
 // an object, or loading a scene.
 enum class ScreenKind {
     Panel,   // a rectangle that holds others; hiding it hides them
-    Window,  // a panel in the window colour with its title near the top, hidden at first
+    Window,  // a dialog in the window colour with its title near the top, hidden at first
     Image,   // a coloured rectangle
     Text,    // a label
     Button,  // a button that runs its action when pressed
@@ -58,6 +58,7 @@ struct ScreenItem {
     TextAlign align = TextAlign::Center;
     std::string_view shortcut{};  // buttons: a key that presses it while shown
     bool hidden = false;
+    bool modal = false;  // panels: a dialog (windows always are)
 
   private:
     // Defined before its callers: clang evaluates the constant tables before it would
@@ -80,6 +81,7 @@ struct ScreenItem {
     constexpr ScreenItem Aligned(TextAlign a) const { return With(&ScreenItem::align, a); }
     constexpr ScreenItem Key(std::string_view k) const { return With(&ScreenItem::shortcut, k); }
     constexpr ScreenItem Hidden() const { return With(&ScreenItem::hidden, true); }
+    constexpr ScreenItem Modal() const { return With(&ScreenItem::modal, true); }
 };
 
 constexpr ScreenItem UiPanel(std::string_view name, UiRect r, glm::vec4 colour) {

@@ -18,6 +18,13 @@ Panel* MakePanel(Scene& s, const std::string& name, UiRect r, glm::vec4 color, G
     return p;
 }
 
+Panel* MakeDialog(Scene& s, const std::string& name, UiRect r, glm::vec4 color,
+                  GameObject* parent) {
+    Panel* p = MakePanel(s, name, r, color, parent);
+    p->modal = true;
+    return p;
+}
+
 Text* MakeText(Scene& s, const std::string& name, const std::string& text, UiRect r,
                GameObject* parent, float fontSize) {
     auto* t = Make<Text>(s, name, r, parent);

@@ -17,6 +17,9 @@ namespace bd::ui {
 // Small helpers for scene builders: each makes one object carrying one widget.
 Panel* MakePanel(Scene& s, const std::string& name, UiRect r, glm::vec4 color,
                  GameObject* parent = nullptr);
+// A dialog: a modal panel (see PanelStack.h).
+Panel* MakeDialog(Scene& s, const std::string& name, UiRect r, glm::vec4 color,
+                  GameObject* parent = nullptr);
 Text* MakeText(Scene& s, const std::string& name, const std::string& text, UiRect r,
                GameObject* parent = nullptr, float fontSize = 26);
 Button* MakeButton(Scene& s, const std::string& name, const std::string& label, UiRect r,

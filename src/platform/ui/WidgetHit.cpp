@@ -1,11 +1,16 @@
 #include "platform/ui/WidgetHit.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/PointerArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -14,21 +19,43 @@ namespace bd::ui {
 
 namespace {
 
-// An object's shown widgets, then its children's, depth first: a widget added to a panel later
-// still draws with that panel, under the panels made after it.
-void CollectShown(const GameObject& o, std::vector<Widget*>& out) {
+struct Layer {
+    std::uint64_t since = 0;  // when its dialog was last shown, itself or through a parent
+    std::size_t order = 0;    // of two dialogs shown together, the later in the tree lies on top
+    std::vector<Widget*> widgets;
+};
+
+std::uint64_t ShownSince(const GameObject& o) {
+    std::uint64_t since = 0;
+    for (const GameObject* p = &o; p; p = p->parent()) since = std::max(since, p->shownAt());
+    return since;
+}
+
+// An object's shown widgets, then its children's, depth first, into the layer of the nearest
+// open dialog.
+void CollectShown(const GameObject& o, std::size_t layer, std::vector<Layer>& layers) {
     if (!o.activeSelf()) return;
+    if (auto* p = o.GetComponent<Panel>(); p && p->modal && p->IsActiveAndEnabled()) {
+        layers.push_back({ShownSince(o), layers.size(), {}});
+        layer = layers.size() - 1;
+    }
     for (const auto& c : o.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) out.push_back(w);
-    for (const GameObject* child : o.children()) CollectShown(*child, out);
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled())
+            layers[layer].widgets.push_back(w);
+    for (const GameObject* child : o.children()) CollectShown(*child, layer, layers);
 }
 
 }  // namespace
 
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
-    std::vector<Widget*> out;
+    std::vector<Layer> layers(1);
     for (const auto& o : scene.objects())
-        if (!o->parent() && !o->destroyed()) CollectShown(*o, out);
+        if (!o->parent() && !o->destroyed()) CollectShown(*o, 0, layers);
+    std::stable_sort(layers.begin() + 1, layers.end(), [](const Layer& a, const Layer& b) {
+        return std::pair(a.since, a.order) < std::pair(b.since, b.order);
+    });
+    std::vector<Widget*> out;
+    for (const Layer& l : layers) out.insert(out.end(), l.widgets.begin(), l.widgets.end());
     return out;
 }
 
@@ -41,9 +68,13 @@ bool TakesPointer(const Widget& w) {
 }
 
 Widget* TopmostAt(const std::vector<Widget*>& shown, glm::vec2 canvas) {
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    // The top layer comes last: its dialog, if any, is the one of the last widget.
+    Panel* top = shown.empty() ? nullptr : DialogOf(shown.back()->gameObject());
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (top && DialogOf((*it)->gameObject()) != top) break;
         if (TakesPointer(**it) && Resolve((*it)->rect).Contains(canvas.x, canvas.y)) return *it;
-    return nullptr;
+    }
+    return top;
 }
 
 }  // namespace bd::ui

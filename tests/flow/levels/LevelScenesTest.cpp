@@ -177,6 +177,9 @@ TEST(LevelsSceneTest, ButtonsPassTheirIndexAndTheWalletsShow) {
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(test::PressNamed(s, "ParkingLevel" + std::to_string(i)));
         EXPECT_EQ(parking->tempID, i);
+        // The level's start dialog lies over the list until it is cancelled.
+        EXPECT_FALSE(test::PressNamed(s, "ParkingLevel0"));
+        ASSERT_TRUE(test::PressNamed(s, "ParkingCancel"));
     }
     EXPECT_FALSE(test::PressNamed(s, "ParkourLevel0"));
     ASSERT_TRUE(test::PressNamed(s, "ParkourTab"));
@@ -187,6 +190,9 @@ TEST(LevelsSceneTest, ButtonsPassTheirIndexAndTheWalletsShow) {
         ASSERT_TRUE(test::PressNamed(s, "ParkourLevel" + std::to_string(i)));
         EXPECT_EQ(parkour->tempID, i);
         EXPECT_EQ(parkour->bestTime[i]->text, "00:00");
+        if (i < 9) {
+            ASSERT_TRUE(test::PressNamed(s, "ParkourCancel"));
+        }
     }
     ASSERT_TRUE(test::PressNamed(s, "ParkourPlay"));
     g.fx.Frames(1);

@@ -192,9 +192,11 @@ TEST(ModePanelTest, ShortWalletsOpenTheirPanelsWhichClose) {
     Scene& s = panel.Load(0, 0);
     ASSERT_TRUE(test::PressNamed(s, "UnlockCityCups"));
     EXPECT_TRUE(test::Shown(s, "ModeNoCups"));
+    // The not-enough panel lies over the mode panel until it is closed.
+    EXPECT_FALSE(test::PressNamed(s, "UnlockStuntsMoney"));
+    ASSERT_TRUE(test::PressNamed(s, "ModeNoCupsClose"));
     ASSERT_TRUE(test::PressNamed(s, "UnlockStuntsMoney"));
     EXPECT_TRUE(test::Shown(s, "ModeEarnWindow"));
-    ASSERT_TRUE(test::PressNamed(s, "ModeNoCupsClose"));
     ASSERT_TRUE(test::PressNamed(s, "ModeEarnWindowClose"));
     EXPECT_FALSE(test::Shown(s, "ModeNoCups"));
     EXPECT_FALSE(test::Shown(s, "ModeEarnWindow"));

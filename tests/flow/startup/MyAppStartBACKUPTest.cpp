@@ -34,6 +34,8 @@ TEST(MyAppStartBACKUP, StartsAnalyticsOnceAtSceneStartWithEveryOptionAndNeverWri
     std::string raw;
     {
         Engine engine(dir.Path());
+        engine.store.WriteInt("ConsentWindow", 1);
+        engine.store.WriteInt("GDPRConsent", 0);
         GameObject* holder = nullptr;
         engine.RegisterScene("Startup", [&](Scene& s) {
             holder = s.CreateObject("AppStart");
@@ -64,6 +66,29 @@ TEST(MyAppStartBACKUP, StartsAnalyticsOnceAtSceneStartWithEveryOptionAndNeverWri
     EXPECT_EQ(lines[1]["type"], "event");
     EXPECT_EQ(lines[1]["name"], "garage_opened");
     EXPECT_EQ(raw.find(kKey), std::string::npos);
+}
+
+// Unanswered or refused, the consent question lets the client write nothing at all.
+TEST(MyAppStartBACKUP, WithoutAnAgreementNothingIsWritten) {
+    for (int answered : {0, 1}) {
+        SCOPED_TRACE(answered);
+        test::TempDir dir;
+        {
+            Engine engine(dir.Path());
+            engine.store.WriteInt("ConsentWindow", answered);
+            engine.store.WriteInt("GDPRConsent", answered ? 1 : 0);
+            engine.RegisterScene("Startup", [&](Scene& s) {
+                s.CreateObject("AppStart")->AddComponent<MyAppStartBACKUP>()->analyticsKey = kKey;
+                s.CreateObject("Events")->AddComponent<AnalyticsEvents>();
+            });
+            engine.LoadScene("Startup");
+            for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);
+            engine.activeScene()->Find("Events")->GetComponent<AnalyticsEvents>()->RecordEvent(
+                "garage_opened");
+            EXPECT_EQ(engine.services().analytics.EventCount(), 0u);
+        }
+        EXPECT_FALSE(std::filesystem::exists(dir / "analytics.jsonl"));
+    }
 }
 
 TEST(MyAppStartBACKUP, EachLinkOpensItsAddress) {

@@ -124,6 +124,11 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndWhatWasWrong) {
              {"expect " + std::string(70000, 'a'), "line 2: longer than 65536 bytes"},
              {"expect == 7", "line 2: usage: expect <query> == VALUE"},
              {"store set X int 2147483648", "line 2: '2147483648' is no 32-bit integer"},
+             // A player reaches neither a widget under the open dialog nor a display-only bar.
+             {"press @Under", "line 2: button '@Under' lies under the open dialog 'Notice'"},
+             {"toggle @UnderToggle on",
+              "line 2: toggle '@UnderToggle' lies under the open dialog 'Notice'"},
+             {"slide @Meter 3", "line 2: slider '@Meter' only shows its value"},
          }) {
         Engine fresh;
         fresh.RegisterScene("Garage", [](Scene& s) {
@@ -132,6 +137,10 @@ TEST_F(ScriptFixture, ErrorsNameTheLineAndWhatWasWrong) {
             for (int i = 0; i < 3; ++i) shop->Locks.push_back(s.CreateObject("L"));
             ui::MakeText(s, "Price", "", {});
             ui::MakeButton(s, "HiddenButton", "x", {})->gameObject().SetActive(false);
+            GameObject* notice = &ui::MakeDialog(s, "Notice", {}, {0, 0, 0, 1})->gameObject();
+            ui::MakeSlider(s, "Meter", {}, 0, 10, notice)->interactable = false;
+            ui::MakeButton(s, "Under", "x", {});
+            ui::MakeToggle(s, "UnderToggle", "x", {});
         });
         std::ostringstream o;
         ScriptRunner r(fresh, o);

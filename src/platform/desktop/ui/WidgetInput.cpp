@@ -30,8 +30,9 @@ void PopCodePoint(std::string& s) {
 template <typename T>
 T* WidgetInput::Live(const Scene& scene, const Widget* w) const {
     if (!w) return nullptr;
-    for (Widget* shown : ShownWidgets(scene))
-        if (shown == w) return dynamic_cast<T*>(shown);
+    // Membership first: a widget of a destroyed object must not be touched.
+    for (Component* c : scene.components())
+        if (c == w) return c->IsActiveAndEnabled() ? dynamic_cast<T*>(c) : nullptr;
     return nullptr;
 }
 
@@ -53,8 +54,7 @@ bool WidgetInput::PointerDown(Scene& scene, glm::vec2 canvas) {
         return true;
     }
     open_ = nullptr;
-    auto shown = ShownWidgets(scene);
-    Widget* hit = TopmostAt(shown, canvas);
+    Widget* hit = TopmostAt(ShownWidgets(scene), canvas);
     if (focused_ && hit != focused_) EndEdit(scene);
     // A pointer area reads the game's pointer itself.
     if (!hit || dynamic_cast<PointerArea*>(hit)) return false;

@@ -16,7 +16,8 @@ class ImageTextures;
 class WidgetInput;
 struct CanvasMap;
 
-// Draws a frame's widgets with ImGui draw lists at their resolved rectangles, in scene order:
+// Draws a frame's widgets with ImGui draw lists at their resolved rectangles, in the panel
+// stack's order (ui::ShownWidgets):
 // panels and images as filled rectangles or tinted pictures (an image's fill amount as a
 // partial bar from the left), texts in their size, alignment and colour, and the controls in
 // their current state.
