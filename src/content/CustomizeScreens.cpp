@@ -41,7 +41,7 @@ constexpr ScreenItem kPanels[] = {
     UiText("RimsSwipeHint", "Swipe the strip below to see every rim", At(A::TopLeft, 1030, 525, 440, 30)).In("RingsPanel").Font(20),
 
     // Materials: one button a material with its price; the body takes it at once.
-    UiWindow("MaterialsPanel", "MATERIALS", kPanel),
+    UiWindow("MaterialsPanel", "MATERIALS", kPanel).Modeless(),
     UiButton("Material0", "Gloss - free", At(A::TopLeft, 1030, 130, 400, 52), "CarMaterialSelect.SetMaterial 0").In("MaterialsPanel"),
     UiButton("Material1", "Matte - 166 $ (hold 500)", At(A::TopLeft, 1030, 192, 400, 52), "CarMaterialSelect.SetMaterial 1").In("MaterialsPanel"),
     UiButton("Material2", "Metallic - 166 $ (hold 500)", At(A::TopLeft, 1030, 254, 400, 52), "CarMaterialSelect.SetMaterial 2").In("MaterialsPanel"),
@@ -53,7 +53,7 @@ constexpr ScreenItem kPanels[] = {
     UiText("MaterialHint", "A material goes on the car as soon as it is bought.", At(A::TopLeft, 1030, 620, 440, 30)).In("MaterialsPanel").Font(20),
 
     // Presets: the buttons are made from the list while the panel shows.
-    UiWindow("PresetsPanel", "PRESETS", kPanel),
+    UiWindow("PresetsPanel", "PRESETS", kPanel).Modeless(),
     UiPanel("PresetContent", At(A::TopLeft, 1030, 250, 440, 250), kClear).In("PresetsPanel"),
     UiButton("PresetTemplate", "", At(A::TopLeft, 860, 155, 100, 52), kOwned).In("PresetsPanel").Hidden(),
     UiText("PresetPriceLabel", "Price", At(A::TopLeft, 960, 420, 200, 40)).In("PresetsPanel").Aligned(TextAlign::Left),

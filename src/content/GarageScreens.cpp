@@ -53,16 +53,17 @@ constexpr ScreenItem kCustomize[] = {
     UiText("CustomizeLockedText", "Buy this car to customize it", At(A::TopLeft, 115, 325, 180, 120)).In("CustomizeLocked").Font(24),
 
     // GarageManager's tuning hub; the tabs open its paint and vinyl panels directly.
-    UiWindow("MainTuningPanel", "PAINT", kTabPanel),
+    // The tabs' panels are pages of the customise screen beside its tabs, not dialogs over them.
+    UiWindow("MainTuningPanel", "PAINT", kTabPanel).Modeless(),
     UiButton("VinylButton", "Vinyls", Side(200), "GarageManager.TuningVynilPanelOpen").In("MainTuningPanel"),
     UiButton("FullBodyButton", "Full body", Side(280), "GarageManager.TuningPaintFullbodyOpen").In("MainTuningPanel"),
     UiButton("MainTuningClose", "Back", Side(600), "GarageManager.MainTuningPanelClose").In("MainTuningPanel"),
 
-    UiWindow("TuningVynilPanel", "VINYLS", kTabPanel),
-    UiWindow("TuningPaintFullbody", "PAINT", kTabPanel),
+    UiWindow("TuningVynilPanel", "VINYLS", kTabPanel).Modeless(),
+    UiWindow("TuningPaintFullbody", "PAINT", kTabPanel).Modeless(),
     // The colour picker's panel, opened with its tab.
     UiPanel("ColorFullbody", kTabPanel, kClear).In("TuningPaintFullbody").Hidden(),
-    UiWindow("RingsPanel", "RIMS", kRimsPanel),
+    UiWindow("RingsPanel", "RIMS", kRimsPanel).Modeless(),
 
     // Opens for every car; the lock notice lifts only for owned ones.
     UiButton("CustomizeButton", "Customize", At(A::BottomLeft, 110, -50, 190, 64), "GarageManager.CustomizationPanelOpen").In("HomePanel"),

@@ -41,7 +41,7 @@ constexpr ScreenItem kDailyButton[] = {
 };
 
 constexpr ScreenItem kQuests[] = {
-    UiPanel("QuestPanel", kFullCanvas, kShade).Hidden(),
+    UiPanel("QuestPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("QuestPanelWindow", At(A::Center, 0, 10, 1220, 680), kOpaqueWindow).In("QuestPanel"),
     UiText("QuestPanelTitle", "QUESTS", At(A::Center, 0, -294, 900, 44)).In("QuestPanel").Font(32).Tint(kAccentColour),
     UiButton("QuestPanelClose", "X", At(A::Center, 574, -294, 48, 48), "hide QuestPanel").In("QuestPanel"),
@@ -49,7 +49,7 @@ constexpr ScreenItem kQuests[] = {
 };
 
 constexpr ScreenItem kSpinHead[] = {
-    UiPanel("SpinPanel", kFullCanvas, kShade).Hidden(),
+    UiPanel("SpinPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("SpinPanelWindow", At(A::Center, 0, 10, 1100, 660), kOpaqueWindow).In("SpinPanel"),
     UiText("SpinPanelTitle", "SPIN THE WHEEL", At(A::Center, 0, -284, 800, 44)).In("SpinPanel").Font(32).Tint(kAccentColour),
     UiButton("SpinPanelClose", "X", At(A::Center, 514, -284, 48, 48), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel"),
@@ -82,14 +82,14 @@ constexpr ScreenItem kSpinFoot[] = {
     UiButton("SpinBackButton", "Back", At(A::Center, 130, 258, 220, 64), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel"),
     UiPanel("SpinParticles", kCelebration, kClear).In("SpinPanel").Hidden(),
 
-    UiPanel("SpinMorePanel", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Hidden(),
+    UiPanel("SpinMorePanel", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Modal().Hidden(),
     UiImage("SpinMoreFrame", At(A::Center, 0, -158, 620, 4), kAccentColour).In("SpinMorePanel"),
     UiText("SpinMoreTitle", "OUT OF SPIN TICKETS", At(A::Center, 0, -116, 560, 44)).In("SpinMorePanel").Font(30).Tint(kAccentColour),
     UiText("SpinMoreText", "", At(A::Center, 0, -30, 560, 60)).In("SpinMorePanel").Font(24),
     UiButton("SpinBuyButton", "", At(A::Center, -140, 90, 240, 60), "SpinManager.BuySpin").In("SpinMorePanel").Tint(kGoColour),
     UiButton("SpinMoreClose", "Not now", At(A::Center, 140, 90, 240, 60), "SpinManager.OnClickBuySpin").In("SpinMorePanel"),
 
-    UiPanel("SpinNoCoins", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Hidden(),
+    UiPanel("SpinNoCoins", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Modal().Hidden(),
     UiImage("SpinNoCoinsFrame", At(A::Center, 0, -158, 620, 4), kAccentColour).In("SpinNoCoins"),
     UiText("SpinNoCoinsTitle", "NOT ENOUGH MONEY", At(A::Center, 0, -116, 560, 44)).In("SpinNoCoins").Font(30).Tint(kAccentColour),
     UiText("SpinNoCoinsLabel", "You are short by", At(A::Center, -70, -30, 260, 50)).In("SpinNoCoins"),
@@ -99,7 +99,7 @@ constexpr ScreenItem kSpinFoot[] = {
 };
 
 constexpr ScreenItem kFreeSpin[] = {
-    UiPanel("FreeSpinWindow", kFullCanvas, kShade).Hidden(),
+    UiPanel("FreeSpinWindow", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("FreeSpinBox", At(A::Center, 0, 0, 640, 340), kOpaqueWindow).In("FreeSpinWindow"),
     UiText("FreeSpinTitle", "FREE SPIN", At(A::Center, 0, -124, 560, 44)).In("FreeSpinWindow").Font(32).Tint(kAccentColour),
     UiText("FreeSpinText", "A new day at the wheel: here is a free spin ticket!", At(A::Center, 0, -30, 560, 70)).In("FreeSpinWindow"),
@@ -108,7 +108,7 @@ constexpr ScreenItem kFreeSpin[] = {
 };
 
 constexpr ScreenItem kDaily[] = {
-    UiPanel("DailyRewardPanel", kFullCanvas, kShade).Hidden(),
+    UiPanel("DailyRewardPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("DailyRewardPanelWindow", At(A::Center, 0, 10, 1120, 640), kOpaqueWindow).In("DailyRewardPanel"),
     UiText("DailyRewardPanelTitle", "DAILY REWARDS", At(A::Center, 0, -274, 800, 44)).In("DailyRewardPanel").Font(32).Tint(kAccentColour),
     UiButton("DailyRewardPanelClose", "X", At(A::Center, 524, -274, 48, 48), "hide DailyRewardPanel").In("DailyRewardPanel"),

@@ -58,7 +58,7 @@ struct ScreenItem {
     TextAlign align = TextAlign::Center;
     std::string_view shortcut{};  // buttons: a key that presses it while shown
     bool hidden = false;
-    bool modal = false;  // panels: a dialog (windows always are)
+    std::optional<bool> modal{};  // a dialog; by default windows are and panels are not
 
   private:
     // Defined before its callers: clang evaluates the constant tables before it would
@@ -81,7 +81,9 @@ struct ScreenItem {
     constexpr ScreenItem Aligned(TextAlign a) const { return With(&ScreenItem::align, a); }
     constexpr ScreenItem Key(std::string_view k) const { return With(&ScreenItem::shortcut, k); }
     constexpr ScreenItem Hidden() const { return With(&ScreenItem::hidden, true); }
-    constexpr ScreenItem Modal() const { return With(&ScreenItem::modal, true); }
+    constexpr ScreenItem Modal() const { return With(&ScreenItem::modal, std::optional(true)); }
+    // A window that is a page of its screen rather than a dialog over it.
+    constexpr ScreenItem Modeless() const { return With(&ScreenItem::modal, std::optional(false)); }
 };
 
 constexpr ScreenItem UiPanel(std::string_view name, UiRect r, glm::vec4 colour) {

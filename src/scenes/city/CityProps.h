@@ -38,7 +38,7 @@ void PlaceOnGround(GameObject& object, float x, float z, float headingDeg);
 UiRect SceneButtonSlot(int slot);
 
 // Transient messages and windows of the city, in the centre of the screen.
-inline constexpr glm::vec4 kWindowColour{0.08f, 0.11f, 0.18f, 0.96f};
+inline constexpr glm::vec4 kWindowColour{0.08f, 0.11f, 0.18f, 1.f};  // dialogs are opaque
 inline constexpr glm::vec4 kGoodColour{0.10f, 0.45f, 0.18f, 0.92f};
 inline constexpr glm::vec4 kBadColour{0.55f, 0.12f, 0.10f, 0.92f};
 inline constexpr glm::vec4 kHudColour{0.f, 0.f, 0.f, 0.45f};

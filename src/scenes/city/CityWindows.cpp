@@ -12,10 +12,10 @@ namespace {
 
 using Action = void (GameManagerCity::*)();
 
-// A hidden window in the middle of the screen with a title and a line of text.
+// A hidden dialog in the middle of the screen with a title and a line of text.
 GameObject* Window(Scene& s, const std::string& name, float w, float h, const std::string& title,
                    const std::string& line) {
-    GameObject* o = &ui::MakePanel(s, name, ui::At(Anchor::Center, 0, 0, w, h), city::kWindowColour)
+    GameObject* o = &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, w, h), city::kWindowColour)
                          ->gameObject();
     ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -h / 2 + 40, w - 40, 44), o,
                  32);
@@ -54,8 +54,8 @@ struct ButtonRow {
 
 }  // namespace
 
-// The city menu's windows, for the GameManagerCity of AddCityHud. Built after the pause menu, so
-// that the windows it opens lie over it.
+// The city menu's windows, for the GameManagerCity of AddCityHud. Each is a dialog, so it lies
+// over the pause menu or the driving screen it was opened from.
 void AddCityWindows(Scene& s) {
     auto* manager = s.FindObjectOfType<GameManagerCity>(true);
     manager->PauseMenu = s.Find("PausePanel");
