@@ -48,14 +48,17 @@ W* FindWidget(Scene& scene, const std::string& path, const char* kind) {
     return w;
 }
 
-// A widget the player can use: shown, and not under a dialog opened after its own.
+// The player's input reaches a widget only when it lies on no dialog older than the newest.
+void RequireReachable(Scene& scene, const Widget& w, const std::string& path, const char* kind) {
+    if (!ui::TakesInput(w.gameObject()))
+        Fail(std::string(kind) + " '" + path + "' lies under the open dialog '" +
+             ui::TopDialog(scene)->gameObject().name + "'");
+}
+
 template <typename W>
 W* RequireWidget(Scene& scene, const std::string& path, const char* kind) {
     W* w = FindWidget<W>(scene, path, kind);
-    if (!w->gameObject().activeInHierarchy()) Fail(std::string(kind) + " '" + path + "' is hidden");
-    if (!ui::TakesInput(w->gameObject()))
-        Fail(std::string(kind) + " '" + path + "' lies under the open dialog '" +
-             ui::TopDialog(scene)->gameObject().name + "'");
+    RequireReachable(scene, *w, path, kind);
     return w;
 }
 
@@ -219,7 +222,10 @@ void Press(Context& c, const Args& a, const std::string&) {
     const std::string& name = down || up ? a[1] : a[0];
     // Letting go always works, wherever the button has gone meanwhile.
     if (up) return FindWidget<Button>(c.runner.RequireScene(), name, "button")->PressUp();
-    auto* b = RequireWidget<Button>(c.runner.RequireScene(), name, "button");
+    Scene& scene = c.runner.RequireScene();
+    auto* b = FindWidget<Button>(scene, name, "button");
+    if (!b->gameObject().activeInHierarchy()) Fail("button '" + name + "' is hidden");
+    RequireReachable(scene, *b, name, "button");
     if (!b->interactable) Fail("button '" + name + "' is not interactable");
     b->PressDown();
     if (down) return;

@@ -113,7 +113,9 @@ TEST(BodyColorshop, ABoughtPresetComesBackOpaqueAfterAReload) {
     p.Press("PresetButton6");
     EXPECT_EQ(p.MaterialOf("Body").color, glm::vec4(glm::vec3(preset), 1.f));
     p.Press("PresetApply");
-    p.Press("PresetApply");  // twice before confirming
+    // The confirmation lies over the apply button; the operation run again still asks once.
+    EXPECT_FALSE(p.Object("PresetApply")->GetComponent<Button>()->Press());
+    test::CallOp(*p.shop, "ApplyChanges", Value(true));
     p.Press("PresetFinalAccept");
     EXPECT_EQ(p.Money(), 1000 - p.shop->ChangePrice);
     EXPECT_TRUE(p.Shown("PresetBought"));
@@ -131,6 +133,7 @@ TEST(BodyColorshop, DeclineBringsTheBoughtColourBackAndShortMoneyKeepsThePreview
     EXPECT_TRUE(p.Shown("CustomizeShort"));
     EXPECT_FALSE(p.Shown("PresetConfirm"));
     EXPECT_NE(p.MaterialOf("Body").color, own);  // the preview stays
+    p.Press("CustomizeShortClose");
     p.Press("PresetDecline");
     EXPECT_EQ(p.MaterialOf("Body").color, own);
 }

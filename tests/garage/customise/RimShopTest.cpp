@@ -89,7 +89,9 @@ TEST(RimShop, ConfirmingTakesThePriceOnceEvenAfterApplyingTwice) {
     for (int i = 0; i < 3; ++i) r.Press("ChangeRimUp");
     r.Press("MakeRimLarger");
     r.Press("RimApply");
-    r.Press("RimApply");
+    // The confirmation lies over the apply button; the operation run again still asks once.
+    EXPECT_FALSE(r.Object("RimApply")->GetComponent<Button>()->Press());
+    test::CallOp(*r.shop, "ApplyChanges", Value(true));
     EXPECT_TRUE(r.Shown("RimConfirm"));
     r.Press("RimFinalAccept");
     EXPECT_EQ(r.Money(), 50);
