@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Engine.h"
 #include "platform/physics/ScenePhysics.h"
@@ -53,6 +54,17 @@ void Scene::Destroy(GameObject* object) {
     }
     RefreshLiveness(*object);
     pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->destroyed_ = true;
+    if (component->live_) {
+        component->live_ = false;
+        StopAllRoutines(*component);
+        component->OnDisable();
+    }
+    pendingComponents_.push_back(component);
 }
 
 GameObject* Scene::Find(const std::string& objectName, bool includeInactive) const {
@@ -211,8 +223,14 @@ void Scene::DestroyNow(GameObject& object) {
 }
 
 void Scene::FlushDestroyed() {
-    if (pendingDestroy_.empty()) return;
+    if (pendingDestroy_.empty() && pendingComponents_.empty()) return;
     std::erase_if(routines_, [](auto& s) { return s->stopped; });
+    // Components first: their objects, even those going too, are all still there.
+    for (Component* c : std::exchange(pendingComponents_, {})) {
+        if (c->awoken_) c->OnDestroy();
+        std::erase(components_, c);
+        std::erase_if(c->object_->components_, [c](auto& owned) { return owned.get() == c; });
+    }
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto* o : pending) {

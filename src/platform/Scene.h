@@ -34,6 +34,9 @@ public:
     GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
     // Destroys the object and its children at the end of the frame.
     void Destroy(GameObject* object);
+    // Takes the component off its object: it stops taking part at once and goes at the end of
+    // the frame.
+    void Destroy(Component* component);
 
     // Lookups. By name and by type include hidden objects when asked; by tag only shown ones.
     GameObject* Find(const std::string& name, bool includeInactive = true) const;
@@ -99,6 +102,7 @@ private:
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<GameObject*> pendingDestroy_;
     std::uint64_t shows_ = 0;  // objects shown again after being hidden, for their shownAt
+    std::vector<Component*> pendingComponents_;
 };
 
 }  // namespace bd

@@ -29,6 +29,8 @@ void OwnFirstCar(ProgressStore& store) {
     store.WriteInt(keys::kFirstRun, keys::kOwned);
     store.WriteInt(keys::kCarsOpenedNum, 1);
     store.WriteInt(keys::kCarChoose, 0);
+    // The kit's own first-start step: a new player hears the ambient sound.
+    store.WriteInt(keys::kAmbientSound, keys::kOn);
 }
 
 }  // namespace bd

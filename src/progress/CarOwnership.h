@@ -15,7 +15,8 @@ bool IsCarOwned(const ProgressStore& store, std::int32_t car);
 void OwnCar(ProgressStore& store, std::int32_t car);
 // Adds one to "CarsOpenedNum" (stopping at the top of the range) and returns the new count.
 std::int32_t CountOpenedCar(ProgressStore& store);
-// The first start of the garage: car 0 owned, one car counted. Runs once ("FirstRun" = 3 after).
+// The first start of the garage: car 0 owned, one car counted, the ambient sound on. Runs once
+// ("FirstRun" = 3 after).
 void OwnFirstCar(ProgressStore& store);
 
 }  // namespace bd

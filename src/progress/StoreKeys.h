@@ -33,7 +33,7 @@ inline std::string NumberLast(std::string_view word, std::int64_t n) {
 }
 
 // First run: the garage's first start writes "Car0" = 3, "FirstRun" = 3, "CarsOpenedNum" = 1 and
-// "CarChoose" = 0, in this order.
+// "CarChoose" = 0, in this order, then (the kit's step) "AmbientSound" = 3.
 inline constexpr std::string_view kFirstRun = "FirstRun";
 inline constexpr std::string_view kCarChoose = "CarChoose";  // no reader
 

@@ -11,6 +11,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/driving/DrivingScreen.h"
 #include "scenes/results/ResultSites.h"
 
@@ -31,6 +32,7 @@ void BuildDayCarParkingScene(Scene& s) {
     PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard());
     AddSun(s);
     AddFollowingCamera(s);
+    AddSceneAmbience(s, Ambience::Yard);
 
     auto* loader = s.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     auto layouts = ParkingLayouts();
@@ -63,6 +65,7 @@ void BuildDayCarParkingScene(Scene& s) {
     ResolutionButton(s, "Res1280x720", "1280x720", 90, panel, [pause] { pause->Change1280720(); });
     ResolutionButton(s, "Res1920x1080", "1920x1080", 270, panel,
                      [pause] { pause->Change19201080(); });
+    AddPauseSettings(s, *panel);
 
     list->loading = BuildLoadingOverlay(s);
 }

@@ -13,6 +13,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/city/CityProps.h"
 #include "scenes/city/CityScene.h"
 #include "scenes/drift/DriftSite.h"
@@ -39,6 +40,7 @@ void BuildDayCarScene(Scene& s) {
     PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
     AddSun(s);
     AddFollowingCamera(s);
+    AddSceneAmbience(s, Ambience::City);
 
     auto* cityParking =
         s.CreateObject("LevelLoaderCityParking")->AddComponent<LevelLoaderCityParking>();
@@ -73,6 +75,7 @@ void BuildDayCarScene(Scene& s) {
                                          false, ParkingStart::CityParking);
     list->loading = BuildLoadingOverlay(s);
     AddCityWindows(s);
+    BuildSettingsContent(s, *s.Find("SettingsContent"));
     AddTraffic(s);
 }
 

@@ -16,6 +16,7 @@
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/driving/DrivingScreen.h"
 #include "scenes/results/ResultUi.h"
 
@@ -48,6 +49,7 @@ void BuildDayCarStuntsScene(Scene& s) {
     PlacePieces(s, s.CreateObject("StuntArea"), "Stunt_", StuntGround());
     AddSun(s);
     AddFollowingCamera(s);
+    AddSceneAmbience(s, Ambience::Yard);
     AddDrivingScreen(s);
 
     ObjectiveHud hud = BuildObjectiveHud(s, false, "StuntClock", "Time", false);
@@ -83,6 +85,7 @@ void BuildDayCarStuntsScene(Scene& s) {
     PauseMenu* menu = BuildPauseMenu(s);
     StuntLevelSelect* list =
         BuildStuntList(s, &menu->gameObject(), "Pause", kStuntLevelCount, false);
+    AddPauseSettings(s, menu->gameObject());
     list->loading = BuildLoadingOverlay(s);
 
     // The result's rows and the panels around them, for the panel switcher's buttons.

@@ -1,9 +1,11 @@
 #include "content/LevelLayouts.h"
+#include "flow/kit/PauseMenu.h"
 #include "garage/CarSpawner.h"
 #include "platform/vehicle/BehaviourSwitch.h"
 #include "scenes/LevelListUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/drift/DriftSite.h"
 #include "scenes/driving/DrivingScreen.h"
 #include "scenes/driving/SpawnBar.h"
@@ -16,6 +18,7 @@ void BuildDaySceneScene(Scene& s) {
     PlacePieces(s, s.CreateObject("FreeDriveArea"), "Free_", FreeDriveArea());
     AddSun(s);
     AddFollowingCamera(s);
+    AddSceneAmbience(s, Ambience::Yard);
     GameObject* spawn = s.CreateObject("FreeDriveSpawn");
     PlaceAt(*spawn, FreeDriveStart());
     spawn->AddComponent<CarSpawner>();
@@ -24,7 +27,7 @@ void BuildDaySceneScene(Scene& s) {
     AddSpawnTest(s);
     AddFreeDriveDrift(s);
     AddFreeDriveMarks(s);
-    BuildPauseMenu(s);
+    AddPauseSettings(s, BuildPauseMenu(s)->gameObject());
 }
 
 }  // namespace bd

@@ -2,6 +2,7 @@
 
 #include "content/CarTemplates.h"
 #include "platform/headless/ClockCommands.h"
+#include "platform/headless/RenderCommands.h"
 #include "platform/headless/VehicleCommands.h"
 #include "play/city/TowConnector.h"
 #include "play/drift/DriftCarPart.h"
@@ -14,7 +15,9 @@ std::vector<CarPart> GameCarParts() {
     return {AddDriftParts, AddCustomisationParts, AddTowConnector};
 }
 
-std::vector<ScriptExtension> GameScriptExtensions() { return {AddVehicleCommands, AddClockCommands}; }
+std::vector<ScriptExtension> GameScriptExtensions() {
+    return {AddVehicleCommands, AddClockCommands, AddRenderCommands};
+}
 
 void RegisterGameScenes(Engine& engine) {
     RegisterCarTemplates(engine, GameCarParts());

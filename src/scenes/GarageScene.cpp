@@ -30,6 +30,7 @@
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 #include "scenes/driving/GarageCamera.h"
 #include "scenes/garage/CustomizePanels.h"
 #include "scenes/garage/RewardPanels.h"
@@ -100,11 +101,11 @@ GameObject* BuildStand(Scene& s) {
     GameObject* stand = s.CreateObject("CarStand");
     stand->transform.rotation = EulerDegrees(0.f, 145.f, 0.f);
 
+    // After the stand: the first-start step of VehicleSelect's start turns the ambient sound on
+    // for a new player before the loader reads it.
     GameObject* audio = s.CreateObject("GarageAudio");
     audio->AddComponent<GarageAudio>();
-    auto* ambient = audio->AddComponent<SoundSource>();
-    ambient->clip = "ambient";
-    ambient->loop = true;
+    AddSceneAmbience(s, Ambience::Garage, audio);
     return stand;
 }
 
@@ -169,6 +170,7 @@ void BuildMenus(Scene& s, GarageParts& g) {
     MenuHubPanels given;
     given.GameModeSelect = m->GameModeSelector;
     given.ParkingSelect = m->ParkingLevelSelect;
+    given.Settings = BuildSettingsPanel(s);
     BuildMenuHub(s, given);
     BuildStatisticsPanel(s);
 

@@ -8,7 +8,6 @@
 #include "platform/Engine.h"
 #include "platform/ui/UiBuild.h"
 #include "progress/StoreKeys.h"
-#include "scenes/driving/DrivingScreen.h"
 
 namespace bd {
 namespace {
@@ -123,7 +122,6 @@ PauseMenu* BuildPauseMenu(Scene& scene) {
     resume->shortcut = "escape";
     ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, 275, 200, 60), p)
         ->AddListener([menu] { menu->Home(); });
-    AddControlSchemeChooser(scene, *p);
     p->SetActive(false);
     Button* pause =
         ui::MakeButton(scene, "PauseButton", "II", ui::At(Anchor::TopRight, -50, 50, 70, 70));

@@ -10,6 +10,7 @@
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 
 namespace bd {
 
@@ -18,6 +19,7 @@ namespace bd {
 // with the wallets shown here; the passed-level counter and the way back.
 void BuildLevelsScene(Scene& s) {
     AddMenuBackdrop(s, {0.08f, 0.10f, 0.16f, 1.f});
+    AddSceneAmbience(s, Ambience::Garage);
     ui::MakePanel(s, "Background", ui::At(Anchor::Center, 0, 0, 1280, 720),
                   {0.06f, 0.08f, 0.12f, 1.f});
     ui::MakeText(s, "LevelsTitle", "Choose a level", ui::At(Anchor::Top, 0, 40, 500, 50), nullptr,

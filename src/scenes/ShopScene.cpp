@@ -8,11 +8,13 @@
 #include "progress/T_Cups.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/SettingsUi.h"
 
 namespace bd {
 
 void BuildShopScene(Scene& s) {
     AddMenuBackdrop(s, {0.14f, 0.16f, 0.22f, 1.f});
+    AddSceneAmbience(s, Ambience::Garage);
     GameObject* wallets = s.CreateObject("ShopWallets");
     auto* money = wallets->AddComponent<MoneyCounter>();
     wallets->AddComponent<SoundSource>();

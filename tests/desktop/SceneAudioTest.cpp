@@ -42,7 +42,7 @@ class SceneAudioTest : public ::testing::Test {
 };
 
 TEST_F(SceneAudioTest, APlayingShownSourceSoundsUntilStoppedOrHidden) {
-    source->clip = "ambient";
+    source->clip = "hum";
     source->loop = true;
     source->Play();
     audio.Update(scene(), 0.01);

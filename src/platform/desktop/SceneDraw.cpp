@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "platform/Engine.h"
-#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/desktop/render/Renderer.h"
+#include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Texture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColorGradingEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -108,6 +109,8 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     renderer_.SetQualityLevel(engine.render.qualityLevel);
     renderer_.SetMultisampleCount(engine.render.antiAliasing);
     renderer_.SetTextureSizeLimit(engine.render.masterTextureLimit);
+    renderer_.SetBloom(engine.render.bloom);
+    renderer_.SetLightShafts(engine.render.lightShafts);
     renderer_.BeginFrame(drawableSize);
 
     Cache& c = *cache_;
@@ -158,7 +161,8 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
         view.aspect = cam->aspect;
         view.near = cam->nearClip;
         view.far = cam->farClip;
-        view.colorGrading = cam->colorGrading;
+        const auto* grading = cam->gameObject().GetComponent<ColorGradingEffect>();
+        view.colorGrading = grading && grading->enabled();
         view.viewport = cam->rect;
         renderer_.Render(view, c.items, fx);
     }

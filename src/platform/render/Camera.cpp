@@ -39,7 +39,6 @@ void Camera::Describe(Describer& d) {
     d.Field("rectWidth", rect.z);
     d.Field("rectHeight", rect.w);
     d.Field("depth", depth);
-    d.Field("colorGrading", colorGrading);
 }
 
 }  // namespace bd

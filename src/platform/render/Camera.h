@@ -9,7 +9,8 @@ namespace bd {
 
 // A view into the scene from its object, looking along the object's +Z with +Y up. Cameras
 // draw in increasing depth order, each into its viewport rectangle (fractions of the window,
-// from the lower left). The scene's main camera carries the tag "MainCamera".
+// from the lower left). The scene's main camera carries the tag "MainCamera". Screen effects
+// are components of their own on the camera's object (ColorGradingEffect).
 class Camera : public Component {
     BD_COMPONENT(Camera)
   public:
@@ -19,7 +20,6 @@ class Camera : public Component {
     float aspect = 0.0f;                     // width / height; 0 = that of the viewport
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
     float depth = 0.0f;
-    bool colorGrading = false;  // the colour-grading screen effect on this camera
 
     // World-to-view matrix: view space looks down -Z, as projections expect, with the
     // object's +X to the right of the picture (the matrix mirrors, see ViewFromWorld).

@@ -74,11 +74,14 @@ glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {
     return settings.startColor + (settings.endColor - settings.startColor) * t;
 }
 
-void ParticleSystem::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view) const {
+void ParticleSystem::BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view,
+                                   int stride) const {
     // Camera right and up in world space: the first two rows of the view rotation.
     glm::vec3 right(view[0][0], view[1][0], view[2][0]);
     glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-    for (const Particle& p : particles_) {
+    const std::size_t step = static_cast<std::size_t>(std::max(stride, 1));
+    for (std::size_t i = 0; i < particles_.size(); i += step) {
+        const Particle& p = particles_[i];
         glm::vec4 c = ColorOf(p);
         float h = 0.5f * SizeOf(p);
         float cs = std::cos(p.spin), sn = std::sin(p.spin);

@@ -58,10 +58,11 @@ public:
     // Billboard edge and colour of a particle at its age.
     float SizeOf(const Particle& p) const;
     glm::vec4 ColorOf(const Particle& p) const;
-    // Appends six vertices a particle, facing the camera whose view matrix is given.
-    void BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view) const;
+    // Appends six vertices a particle, facing the camera whose view matrix is given; with a
+    // stride of n only every n-th particle (fewer when drawing is to cost less).
+    void BuildGeometry(std::vector<FxVertex>& out, const glm::mat4& view, int stride = 1) const;
 
-private:
+  private:
     std::vector<Particle> particles_;
     std::mt19937 rng_;
     float pending_ = 0.0f;  // fractional particles owed by the emission rate

@@ -8,6 +8,16 @@
 namespace bd {
 namespace {
 
+std::vector<std::string> Entries(std::string_view text) {
+    std::vector<std::string> out;
+    while (true) {
+        const std::size_t bar = text.find('|');
+        out.emplace_back(text.substr(0, bar));
+        if (bar == std::string_view::npos) return out;
+        text.remove_prefix(bar + 1);
+    }
+}
+
 struct Builder {
     Scene& s;
     const ScreenLook& look;
@@ -65,6 +75,13 @@ struct Builder {
                 return &ui::MakeSlider(s, name, r, 0.f, 1.f, parent)->gameObject();
             case ScreenKind::Entry:
                 return &ui::MakeInputField(s, name, label, r, parent)->gameObject();
+            case ScreenKind::Toggle: {
+                Toggle* t = ui::MakeToggle(s, name, label, r, parent);
+                if (item.colour) t->color = *item.colour;
+                return &t->gameObject();
+            }
+            case ScreenKind::Choice:
+                return &ui::MakeDropdown(s, name, Entries(item.label), r, parent)->gameObject();
         }
         return nullptr;
     }

@@ -44,6 +44,8 @@ enum class ScreenKind {
     Badge,   // a wallet badge: a bar with a caption and an amount text named name + "Amount"
     Slider,  // a slider from 0 to 1; the builder of the screen sets another range if it needs one
     Entry,   // a text entry; the label is its placeholder
+    Toggle,  // an on/off switch with its label beside it, off at first
+    Choice,  // a drop-down; the label holds its entries between '|' ("Off|2x|4x"), the first chosen
 };
 
 struct ScreenItem {
@@ -110,6 +112,12 @@ constexpr ScreenItem UiSlider(std::string_view name, UiRect r) {
 }
 constexpr ScreenItem UiEntry(std::string_view name, std::string_view placeholder, UiRect r) {
     return {.kind = ScreenKind::Entry, .name = name, .label = placeholder, .rect = r};
+}
+constexpr ScreenItem UiToggle(std::string_view name, std::string_view label, UiRect r) {
+    return {.kind = ScreenKind::Toggle, .name = name, .label = label, .rect = r};
+}
+constexpr ScreenItem UiChoice(std::string_view name, std::string_view entries, UiRect r) {
+    return {.kind = ScreenKind::Choice, .name = name, .label = entries, .rect = r};
 }
 
 // The colours and sizes a screen's kinds take when a row does not give its own.

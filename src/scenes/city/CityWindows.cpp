@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/SettingsScreens.h"
 #include "platform/ui/UiBuild.h"
 #include "play/city/GameManagerCity.h"
 #include "scenes/city/CityProps.h"
@@ -64,7 +65,8 @@ void AddCityWindows(Scene& s) {
                                 "Fill the streets with traffic for 500 $.");
     manager->EarnWindow = Window(s, "EarnWindow", 480, 260, "Not enough money",
                                  "Collect cash and pass speed cameras to earn more.");
-    manager->Setings = Window(s, "SettingsWindow", 560, 440, "Settings", "");
+    manager->Setings =
+        Window(s, "SettingsWindow", kSettingsWindowSize.x, kSettingsWindowSize.y, "Settings", "");
     // The settings panel's own options go under this object.
     s.CreateObject("SettingsContent", manager->Setings);
     MoveIntoWindow(s.Find("ControlSchemeChooser"), manager->Setings, kSteeringRow);
@@ -81,9 +83,9 @@ void AddCityWindows(Scene& s) {
          manager->OnTraffic, &GameManagerCity::CloseTrafficWindow},
         {"EarnCloseButton", "OK", ui::At(Anchor::Center, 0, 80, 190, 56), manager->EarnWindow,
          &GameManagerCity::CloseEarnWindow},
-        {"NoAdsButton", "No ads", ui::At(Anchor::Center, -110, 170, 190, 56), manager->Setings,
-         &GameManagerCity::OpenNoAdsWindow},
-        {"SettingsCloseButton", "Close", ui::At(Anchor::Center, 110, 170, 190, 56),
+        {"NoAdsButton", "No ads", ui::At(Anchor::Center, -110, kSettingsBottomRow, 190, 56),
+         manager->Setings, &GameManagerCity::OpenNoAdsWindow},
+        {"SettingsCloseButton", "Close", ui::At(Anchor::Center, 110, kSettingsBottomRow, 190, 56),
          manager->Setings, &GameManagerCity::CloseSet},
         {"NoAdsCloseButton", "Close", ui::At(Anchor::Center, 0, 80, 190, 56), manager->NoAdsWindow,
          &GameManagerCity::CloseNoAdsWindow},

@@ -208,7 +208,7 @@ void AddDrivingScreen(Scene& s) {
     AddSpeedDisplay(s, input);
 }
 
-void AddControlSchemeChooser(Scene& s, GameObject& pausePanel) {
+void AddControlSchemeChooser(Scene& s, GameObject& panel, glm::vec2 centre) {
     struct Choice {
         const char* name;
         const char* label;
@@ -219,15 +219,15 @@ void AddControlSchemeChooser(Scene& s, GameObject& pausePanel) {
         {"ControlArrowsButton", "Arrows", 1},
         {"ControlTiltButton", "Tilt", 3},
     };
-    GameObject* row = s.CreateObject("ControlSchemeChooser", &pausePanel);
+    GameObject* row = s.CreateObject("ControlSchemeChooser", &panel);
     auto* chooser = row->AddComponent<ControlSchemeChooser>();
     chooser->key = std::string(keys::kControlType);
-    // Right of the pause panel's Resume and Garage buttons, under its level list.
-    ui::MakeText(s, "ControlSchemeTitle", "Steering", ui::At(Anchor::Center, 360, 240, 240, 16),
-                 row, 16);
-    float x = 280.f;
+    ui::MakeText(s, "ControlSchemeTitle", "Steering",
+                 ui::At(Anchor::Center, centre.x, centre.y - 42, 240, 24), row, 20);
+    float x = centre.x - 80.f;
     for (const Choice& c : kChoices) {
-        Button* b = ui::MakeButton(s, c.name, c.label, ui::At(Anchor::Center, x, 275, 75, 52), row);
+        Button* b =
+            ui::MakeButton(s, c.name, c.label, ui::At(Anchor::Center, x, centre.y, 75, 52), row);
         b->fontSize = 20;
         b->AddListener([chooser, scheme = c.scheme] { chooser->Choose(scheme); });
         chooser->choices.push_back(b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "platform/Scene.h"
 
 namespace bd {
@@ -12,8 +14,9 @@ namespace bd {
 // draw over the controls and take the pointer first.
 void AddDrivingScreen(Scene& scene);
 
-// The control-scheme chooser: a row of the pause panel whose buttons store the scheme
-// ("ControlType") and show its steering control at once.
-void AddControlSchemeChooser(Scene& scene, GameObject& pausePanel);
+// The control-scheme chooser: a row of three buttons round `centre` (canvas units from the
+// canvas centre) on `panel`, the settings panel's, that store the scheme ("ControlType") and
+// show its steering control at once where the scene drives.
+void AddControlSchemeChooser(Scene& scene, GameObject& panel, glm::vec2 centre);
 
 }  // namespace bd

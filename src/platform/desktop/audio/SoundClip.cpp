@@ -208,18 +208,85 @@ std::shared_ptr<const SoundClip> Alarm(int rate) {
     return c;
 }
 
-std::shared_ptr<const SoundClip> Ambient(int rate) {
-    // Four seconds of wind (looped low-passed noise swelling at 0.25 and 0.5 Hz) over a faint
-    // distant hum; every periodic part has whole cycles in the clip.
-    auto c = NewClip("Ambient", rate, 4.0, true);
+std::shared_ptr<const SoundClip> Hum(int rate) {
+    // Four seconds of a room's electrics and air: mains hum at 50 Hz with its overtones, the
+    // buzz of strip lights at 100 Hz, and the steady rush of ventilation. Whole cycles of every
+    // tone, and looped noise, so the clip loops without a seam.
+    auto c = NewClip("Hum", rate, 4.0, true);
+    const double sr = c->sampleRate;
+    auto air = LoopedNoise(c->samples.size(), 0.03, 21);
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double mains = 0.5 * std::sin(kTau * 50.0 * t) + 0.3 * std::sin(kTau * 100.0 * t + 0.4) +
+                       0.12 * std::sin(kTau * 150.0 * t + 1.1);
+        double buzz = 0.05 * Harmonic(kTau * 100.0 * t, 6, 0.7, true);
+        double breath = 1.0 + 0.08 * std::sin(kTau * 0.25 * t);
+        c->samples[i] = static_cast<float>(mains + buzz + 9.0 * air[i] * breath);
+    }
+    Normalize(*c, 0.3f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Traffic(int rate) {
+    // Six seconds of a town heard from its streets: a low rumble under everything, and cars
+    // passing at a distance, each a swell of tyre and engine noise. Every swell lies within the
+    // clip and the noise is looped, so it loops without a seam.
+    auto c = NewClip("Traffic", rate, 6.0, true);
+    const double sr = c->sampleRate;
+    auto rumble = LoopedNoise(c->samples.size(), 0.006, 31);
+    auto tyres = LoopedNoise(c->samples.size(), 0.09, 32);
+    struct Pass {
+        double at, length, loudness, engineHz;
+    };
+    constexpr Pass kPasses[] = {{0.4, 2.2, 1.0, 38.0},
+                                {2.3, 1.6, 0.6, 46.0},
+                                {3.6, 2.0, 0.85, 33.0},
+                                {4.9, 0.9, 0.4, 55.0}};
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        double s = 14.0 * rumble[i] + 0.05 * std::sin(kTau * 30.0 * t);
+        for (const Pass& p : kPasses) {
+            double x = (t - p.at) / p.length;
+            if (x <= 0.0 || x >= 1.0) continue;
+            double swell = std::sin(std::numbers::pi * x);
+            swell *= swell * p.loudness;
+            s += swell * (1.6 * tyres[i] + 0.12 * Harmonic(kTau * p.engineHz * t, 5, 1.2));
+        }
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.35f);
+    return c;
+}
+
+std::shared_ptr<const SoundClip> Outdoors(int rate) {
+    // Eight seconds in the open: wind (looped low-passed noise swelling at 0.25 and 0.125 Hz)
+    // and a few birds calling, each call a quick falling and rising whistle.
+    auto c = NewClip("Outdoors", rate, 8.0, true);
     const double sr = c->sampleRate;
     auto wind = LoopedNoise(c->samples.size(), 0.02, 11);
     auto gust = LoopedNoise(c->samples.size(), 0.2, 12);
+    struct Call {
+        double at, pitch;
+        int notes;
+    };
+    constexpr Call kCalls[] = {
+        {0.7, 3400.0, 3}, {2.6, 4200.0, 2}, {3.1, 4000.0, 2}, {5.2, 3000.0, 4}, {6.9, 3800.0, 1}};
+    constexpr double kNote = 0.09;  // seconds a whistle
     for (std::size_t i = 0; i < c->samples.size(); ++i) {
         double t = static_cast<double>(i) / sr;
-        double swell = 0.6 + 0.25 * std::sin(kTau * 0.25 * t) + 0.15 * std::sin(kTau * 0.5 * t + 1.0);
-        double hum = 0.02 * std::sin(kTau * 60.0 * t) + 0.01 * std::sin(kTau * 120.0 * t);
-        c->samples[i] = static_cast<float>(8.0 * wind[i] * swell + 0.6 * gust[i] * swell * swell + hum);
+        double swell =
+            0.6 + 0.25 * std::sin(kTau * 0.25 * t) + 0.15 * std::sin(kTau * 0.125 * t + 1.0);
+        double s = 8.0 * wind[i] * swell + 0.6 * gust[i] * swell * swell;
+        for (const Call& call : kCalls) {
+            for (int n = 0; n < call.notes; ++n) {
+                double tn = t - call.at - n * kNote * 1.4;
+                if (tn < 0.0 || tn >= kNote) continue;
+                double x = tn / kNote;
+                double f = call.pitch * (1.0 - 0.25 * x + 0.35 * x * x);
+                s += 0.2 * std::sin(kTau * f * tn) * Env(tn, 0.008, 0.0, kNote, 0.03);
+            }
+        }
+        c->samples[i] = static_cast<float>(s);
     }
     Normalize(*c, 0.35f);
     return c;
@@ -228,9 +295,10 @@ std::shared_ptr<const SoundClip> Ambient(int rate) {
 }  // namespace clips
 
 SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
-    for (auto c : {clips::Engine(rate), clips::Horn(rate), clips::Click(rate), clips::Buy(rate),
-                   clips::Error(rate), clips::Success(rate), clips::Failure(rate),
-                   clips::Alarm(rate), clips::Ambient(rate)}) {
+    for (auto c :
+         {clips::Engine(rate), clips::Horn(rate), clips::Click(rate), clips::Buy(rate),
+          clips::Error(rate), clips::Success(rate), clips::Failure(rate), clips::Alarm(rate),
+          clips::Hum(rate), clips::Traffic(rate), clips::Outdoors(rate)}) {
         clips_.emplace(c->name, c);
     }
 }

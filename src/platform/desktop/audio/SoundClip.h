@@ -14,7 +14,7 @@ struct SoundClip {
     std::string name;
     int sampleRate = 48000;
     std::vector<float> samples;
-    bool loopable = false;  // ends join without a click (engine, horn, alarm, ambient)
+    bool loopable = false;  // ends join without a click (engine, horn, alarm, the ambient beds)
 
     double Length() const {
         return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
@@ -31,11 +31,14 @@ std::shared_ptr<const SoundClip> Error(int sampleRate);
 std::shared_ptr<const SoundClip> Success(int sampleRate);
 std::shared_ptr<const SoundClip> Failure(int sampleRate);
 std::shared_ptr<const SoundClip> Alarm(int sampleRate);    // loopable siren
-std::shared_ptr<const SoundClip> Ambient(int sampleRate);  // loopable wind and distant hum
+// Loopable ambient beds: a room's hum and ventilation, distant traffic, wind and birds.
+std::shared_ptr<const SoundClip> Hum(int sampleRate);
+std::shared_ptr<const SoundClip> Traffic(int sampleRate);
+std::shared_ptr<const SoundClip> Outdoors(int sampleRate);
 }  // namespace clips
 
 // All of the above by name: "Engine", "Horn", "Click", "Buy", "Error", "Success", "Failure",
-// "Alarm", "Ambient".
+// "Alarm", "Hum", "Traffic", "Outdoors".
 class SoundLibrary {
 public:
     explicit SoundLibrary(int sampleRate = 48000);

@@ -19,12 +19,8 @@
 namespace bd::gl {
 namespace {
 
-constexpr QualityLevel kQualityLevels[] = {
-    {"High", true, 2048, 4},
-    {"Medium", true, 1024, 1},
-    {"Low", false, 0, 0},
-};
-constexpr int kQualityCount = static_cast<int>(std::size(kQualityLevels));
+// Fog density that hides a draw distance's edge: geometry there is 98 % sky colour.
+constexpr float kFogAtDrawDistance = 4.0f;
 
 // ---- helpers ----
 
@@ -75,7 +71,7 @@ int RoundSamples(int s) {
 
 // What every step of a camera's pass needs to know of the camera and the light.
 struct Renderer::View {
-    const ViewCamera& camera;
+    ViewCamera camera;  // as drawn: its far clip within the quality level's draw distance
     glm::ivec4 viewport;
     glm::mat4 viewProj;
     glm::mat4 invView;
@@ -84,6 +80,7 @@ struct Renderer::View {
     glm::vec3 lightDir;
     const QualityLevel& quality;
     bool shadows;
+    float fogDensity;
 };
 
 // The light's projection for one view: what the main pass samples the shadow map with, and
@@ -98,7 +95,8 @@ struct Renderer::ShadowSetup {
 };
 
 struct Renderer::Impl {
-    GlProgram depth, fx, post;
+    GlProgram depth, fx;
+    PostEffects postFx;
     struct LitLoc {
         GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex, metallic, shininess,
             specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
@@ -159,7 +157,7 @@ struct Renderer::Impl {
         glUniform3fv(L.ambientGround, 1, glm::value_ptr(env.ambientGround));
         glUniform3fv(L.cameraPos, 1, glm::value_ptr(view.position));
         glUniform3fv(L.fogColor, 1, glm::value_ptr(env.skyColor));
-        glUniform1f(L.fogDensity, env.fogDensity);
+        glUniform1f(L.fogDensity, view.fogDensity);
         glUniform1i(L.tex, 0);
         glUniform1i(L.shadow, 1);
         glUniform1f(L.shadowTexel, shadow.texel);
@@ -201,18 +199,14 @@ struct Renderer::Impl {
 
     GLint depthLightViewProj = -1;
     GLint fxViewProj = -1, fxRound = -1;
-    struct PostLoc {
-        GLint scene, rect, exposure, contrast, saturation, lift, gain, vignette;
-    } postLoc{};
 
-    GLuint emptyVao = 0;
     GLuint fxVao = 0, fxVbo = 0;
     std::size_t fxCapacity = 0;
     std::vector<FxVertex> fxScratch;
 
     // Scene target (multisampled renderbuffers, or a colour texture when not multisampled).
     GLuint sceneFbo = 0, sceneColorRb = 0, sceneColorTex = 0, sceneDepthRb = 0;
-    // Resolve target for grading a multisampled scene.
+    // Resolve target for the screen effects of a multisampled scene.
     GLuint resolveFbo = 0, resolveTex = 0;
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
@@ -319,8 +313,7 @@ struct Renderer::Impl {
 
     Impl()
         : depth(shaders::kDepthVs, shaders::kDepthFs, "shadow depth"),
-          fx(shaders::kFxVs, shaders::kFxFs, "fx"),
-          post(shaders::kPostVs, shaders::kPostFs, "colour grading") {
+          fx(shaders::kFxVs, shaders::kFxFs, "fx") {
         // Build the common variants now so a shader error shows at construction.
         Lit(VariantIndex(0, false));
         Lit(VariantIndex(4, false));
@@ -329,12 +322,6 @@ struct Renderer::Impl {
         glGenBuffers(1, &instanceVbo);
         fxViewProj = fx.Uniform("uViewProj");
         fxRound = fx.Uniform("uRound");
-        GLuint q = post.Id();
-        auto v = [&](const char* n) { return glGetUniformLocation(q, n); };
-        postLoc = {v("uScene"),      v("uRect"), v("uExposure"), v("uContrast"),
-                   v("uSaturation"), v("uLift"), v("uGain"),     v("uVignette")};
-
-        glGenVertexArrays(1, &emptyVao);
         glGenVertexArrays(1, &fxVao);
         glGenBuffers(1, &fxVbo);
         glBindVertexArray(fxVao);
@@ -367,7 +354,6 @@ struct Renderer::Impl {
         glDeleteBuffers(1, &instanceVbo);
         glDeleteBuffers(1, &fxVbo);
         glDeleteVertexArrays(1, &fxVao);
-        glDeleteVertexArrays(1, &emptyVao);
     }
 
     void ReleaseTargets() {
@@ -395,8 +381,9 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D, t);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        // Linear: the screen effects read it at a quarter of the size.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         return t;
@@ -485,13 +472,13 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
 Renderer::~Renderer() = default;
 
-int Renderer::QualityLevelCount() { return kQualityCount; }
+int Renderer::QualityLevelCount() { return bd::QualityLevelCount(); }
 
-const QualityLevel& Renderer::QualityLevelAt(int index) {
-    return kQualityLevels[std::clamp(index, 0, kQualityCount - 1)];
+const QualityLevel& Renderer::QualityLevelAt(int index) { return bd::QualityLevelAt(index); }
+
+void Renderer::SetQualityLevel(int index) {
+    quality_ = std::clamp(index, 0, bd::QualityLevelCount() - 1);
 }
-
-void Renderer::SetQualityLevel(int index) { quality_ = std::clamp(index, 0, kQualityCount - 1); }
 
 void Renderer::SetMultisampleCount(int samples) { samples_ = RoundSamples(samples); }
 
@@ -587,18 +574,25 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
 }
 
 Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
-    const glm::mat4 viewProj = Projection(camera) * camera.view;
-    const glm::mat4 invView = glm::inverse(camera.view);
     const QualityLevel& q = QualityLevelAt(quality_);
-    return View{camera,
-                ViewportPixels(camera),
+    ViewCamera drawn = camera;
+    float fog = env_.fogDensity;
+    if (q.drawDistance > 0.0f && drawn.far > q.drawDistance) {
+        drawn.far = std::max(q.drawDistance, drawn.near * 2.0f);
+        fog = std::max(fog, kFogAtDrawDistance / q.drawDistance);
+    }
+    const glm::mat4 viewProj = Projection(drawn) * drawn.view;
+    const glm::mat4 invView = glm::inverse(drawn.view);
+    return View{drawn,
+                ViewportPixels(drawn),
                 viewProj,
                 invView,
                 glm::vec3(invView[3]),
                 FrustumOf(viewProj),
                 glm::normalize(env_.sun.direction),
                 q,
-                q.shadows && q.shadowMapSize > 0};
+                q.shadows && q.shadowMapSize > 0,
+                fog};
 }
 
 void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
@@ -834,16 +828,20 @@ void Renderer::EffectsPass(const View& view, const FxList& fxList) {
         stats_.fxVertices += static_cast<int>(m.fxScratch.size());
     };
     m.fxScratch.clear();
-    for (const TrailStrip* t : fxList.trails) {
-        if (t) t->BuildGeometry(m.fxScratch);
+    if (view.quality.trails) {
+        for (const TrailStrip* t : fxList.trails) {
+            if (t) t->BuildGeometry(m.fxScratch);
+        }
     }
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
     drawFx(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
     m.fxScratch.clear();
-    for (const ParticleSystem* p : fxList.particles) {
-        if (p) p->BuildGeometry(m.fxScratch, view.camera.view);
+    if (view.quality.particleStride > 0) {
+        for (const ParticleSystem* p : fxList.particles) {
+            if (p) p->BuildGeometry(m.fxScratch, view.camera.view, view.quality.particleStride);
+        }
     }
     drawFx(true);
     glDepthMask(GL_TRUE);
@@ -856,44 +854,43 @@ void Renderer::Composite(const View& view) {
     Impl& m = *impl_;
     const glm::ivec4 vp = view.viewport;
     glFrontFace(GL_CCW);
-    // Straight copy, or through colour grading.
     glDisable(GL_SCISSOR_TEST);
-    if (view.camera.colorGrading) {
-        GLuint src = m.sceneColorTex;
+    PostInput in;
+    if (view.camera.colorGrading) in.grading = &env_.grading;
+    if (bloom_) in.bloom = &env_.bloom;
+    if (shafts_) {
+        // The sun stands opposite the way its light travels, at infinity; the rays show only
+        // for a camera that faces it (fading out as it turns away).
+        const glm::vec4 clip = view.viewProj * glm::vec4(-view.lightDir, 0.0f);
+        const float facing = glm::dot(glm::vec3(-view.invView[2]), -view.lightDir);
+        const float strength = glm::smoothstep(0.05f, 0.5f, facing) * env_.shafts.strength;
+        if (clip.w > 1e-4f && strength > 0.01f) {
+            const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+            const glm::vec2 onViewport = ndc * 0.5f + 0.5f;
+            in.sunUv =
+                (glm::vec2(vp.x, vp.y) + onViewport * glm::vec2(vp.z, vp.w)) / glm::vec2(size_);
+            in.shaftColor = env_.sun.color * strength;
+            in.skyColor = env_.skyColor;
+            in.shafts = &env_.shafts;
+        }
+    }
+    if (!in.grading && !in.bloom && !in.shafts) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
+                          vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        in.scene = m.sceneColorTex;
         if (m.targetSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolveFbo);
             glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
                               vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            src = m.resolveTex;
+            in.scene = m.resolveTex;
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(vp.x, vp.y, vp.z, vp.w);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        const ColorGrading& g = env_.grading;
-        const auto& P = m.postLoc;
-        m.post.Use();
-        glUniform1i(P.scene, 0);
-        glUniform4f(P.rect, static_cast<float>(vp.x), static_cast<float>(vp.y),
-                    static_cast<float>(vp.z), static_cast<float>(vp.w));
-        glUniform1f(P.exposure, g.exposure);
-        glUniform1f(P.contrast, g.contrast);
-        glUniform1f(P.saturation, g.saturation);
-        glUniform3fv(P.lift, 1, glm::value_ptr(g.lift));
-        glUniform3fv(P.gain, 1, glm::value_ptr(g.gain));
-        glUniform1f(P.vignette, g.vignette);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, src);
-        glBindVertexArray(m.emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        glEnable(GL_DEPTH_TEST);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
-                          vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        in.targetSize = size_;
+        in.viewport = vp;
+        m.postFx.Draw(in);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);

@@ -7,6 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/desktop/render/PostEffects.h"
+#include "platform/render/QualityLevels.h"
+
 namespace bd {
 class TrailStrip;
 class ParticleSystem;
@@ -44,16 +47,6 @@ struct DirectionalLight {
     float intensity = 1.5f;
 };
 
-// Parameters of the colour-grading pass: a LUT-free curve in display space.
-struct ColorGrading {
-    float exposure = 1.05f;
-    float contrast = 0.35f;               // 0 = none, 1 = full smoothstep S-curve
-    float saturation = 1.2f;              // 1 = unchanged, 0 = grey
-    glm::vec3 lift{0.02f, 0.01f, 0.03f};  // added to the shadows (cool)
-    glm::vec3 gain{1.03f, 1.0f, 0.95f};   // multiplies the highlights (warm)
-    float vignette = 0.25f;               // darkening towards the corners
-};
-
 struct RenderEnvironment {
     glm::vec3 skyColor{0.55f, 0.72f, 0.92f};       // clear colour (display values)
     glm::vec3 ambientSky{0.32f, 0.38f, 0.48f};     // hemisphere ambient from above (linear)
@@ -62,14 +55,8 @@ struct RenderEnvironment {
     float shadowDistance = 60.0f;  // shadows are drawn up to this far from the camera
     float fogDensity = 0.004f;     // exponential fog towards the sky colour (0 = none)
     ColorGrading grading;
-};
-
-// Engine quality levels; index 0 is the best.
-struct QualityLevel {
-    const char* name;
-    bool shadows;
-    int shadowMapSize;
-    int shadowTaps;  // hardware-filtered shadow lookups a pixel (1 or 4)
+    BloomLook bloom;
+    ShaftLook shafts;
 };
 
 // Extra blended geometry drawn after the meshes.
@@ -92,13 +79,13 @@ struct RenderStats {
     double shadowMs = 0.0;     // shadow map
     double sceneMs = 0.0;      // meshes
     double fxMs = 0.0;         // trails and particles
-    double compositeMs = 0.0;  // copy or colour grading to the window
+    double compositeMs = 0.0;  // copy, or screen effects and grading, to the window
 };
 
 // Draws lists of meshes for cameras into an offscreen framebuffer (multisampled when asked),
 // with one directional light and its shadow map, then copies each camera's viewport to the
-// window, through the colour-grading pass when that camera has it. Needs a current GL 3.3
-// context for its whole life. Per frame:
+// window, through the screen effects that are on (bloom, light shafts, the camera's grading). Needs
+// a current GL 3.3 context for its whole life. Per frame:
 //     renderer.BeginFrame(window.DrawableSize());
 //     renderer.Render(camera, items, fx);      // once per camera
 //     ... (widgets drawn on the window) ...
@@ -110,9 +97,10 @@ class Renderer {
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The engine's quality levels (QualityLevels.h): shadows, draw distance, smoke and skid
+    // marks. Switching is cheap (the shadow map is re-made at the next frame that needs it).
     static int QualityLevelCount();
     static const QualityLevel& QualityLevelAt(int index);  // clamped
-    // Switching is cheap (the shadow map is re-made at the next frame that needs it).
     void SetQualityLevel(int index);
     int QualityLevelIndex() const { return quality_; }
 
@@ -124,6 +112,13 @@ class Renderer {
     // The global texture size limit (see Texture): 0 = full size, each level halves.
     void SetTextureSizeLimit(int level);
     int TextureSizeLimit() const;
+
+    // The glow round bright parts, and the sun's rays where the sky shows (only for a camera
+    // that faces the sun), on every camera's picture.
+    void SetBloom(bool on) { bloom_ = on; }
+    bool Bloom() const { return bloom_; }
+    void SetLightShafts(bool on) { shafts_ = on; }
+    bool LightShafts() const { return shafts_; }
 
     RenderEnvironment& Environment() { return env_; }
     const RenderEnvironment& Environment() const { return env_; }
@@ -162,6 +157,8 @@ class Renderer {
     glm::ivec2 size_{0};
     int quality_ = 0;
     int samples_ = 0;
+    bool bloom_ = false;
+    bool shafts_ = false;
     bool profiling_ = false;
 };
 

@@ -227,8 +227,19 @@ void main() {
 }
 )";
 
-const char* const kPostFs = R"(#version 330 core
+const char* const kPostFs = R"(
+// The camera's picture to the window: the glow and the sun's rays added, then the grading curve.
 uniform sampler2D uScene;
+uniform vec2 uInvTarget;  // 1 / target size in pixels
+#if BLOOM
+uniform sampler2D uBloom;
+uniform float uBloomIntensity;
+#endif
+#if SHAFTS
+uniform sampler2D uShafts;
+uniform vec3 uShaftColor;
+#endif
+#if GRADE
 uniform vec4 uRect;  // viewport x, y, w, h in pixels
 uniform float uExposure;
 uniform float uContrast;
@@ -236,18 +247,117 @@ uniform float uSaturation;
 uniform vec3 uLift;
 uniform vec3 uGain;
 uniform float uVignette;
+#endif
 out vec4 fragColor;
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    vec3 c = texelFetch(uScene, p, 0).rgb * uExposure;
-    c = clamp(c, 0.0, 1.0);
+    vec3 c = texelFetch(uScene, p, 0).rgb;
+#if BLOOM || SHAFTS
+    vec2 uv = gl_FragCoord.xy * uInvTarget;
+#endif
+#if BLOOM
+    c += texture(uBloom, uv).rgb * uBloomIntensity;
+#endif
+#if SHAFTS
+    c += texture(uShafts, uv).r * uShaftColor;
+#endif
+#if GRADE
+    c = clamp(c * uExposure, 0.0, 1.0);
     c = mix(c, c * c * (3.0 - 2.0 * c), uContrast);
     float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
     c = mix(vec3(luma), c, uSaturation);
     c = c * uGain + uLift * (1.0 - c);
     vec2 d = (gl_FragCoord.xy - uRect.xy) / uRect.zw - 0.5;
     c *= 1.0 - uVignette * dot(d, d) * 2.0;
+#endif
     fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const char* const kBrightFs = R"(#version 330 core
+// A quarter-size copy of the picture keeping only what is brighter than the threshold, with a
+// soft knee below it so the glow does not switch on at an edge.
+uniform sampler2D uScene;
+uniform vec2 uTexel;       // 1 / full size
+uniform vec2 uInvQuarter;  // 1 / quarter size
+uniform float uThreshold;
+uniform float uKnee;
+out vec4 fragColor;
+void main() {
+    vec2 uv = gl_FragCoord.xy * uInvQuarter;
+    // Four bilinear taps cover the 4x4 pixels under this one.
+    vec3 c = texture(uScene, uv + uTexel * vec2(-1.0, -1.0)).rgb;
+    c += texture(uScene, uv + uTexel * vec2(1.0, -1.0)).rgb;
+    c += texture(uScene, uv + uTexel * vec2(-1.0, 1.0)).rgb;
+    c += texture(uScene, uv + uTexel * vec2(1.0, 1.0)).rgb;
+    c *= 0.25;
+    // By luminance, so saturated paint does not glow as white does.
+    float b = dot(c, vec3(0.2126, 0.7152, 0.0722));
+    float soft = clamp(b - uThreshold + uKnee, 0.0, 2.0 * uKnee);
+    soft = soft * soft / (4.0 * uKnee + 1e-4);
+    fragColor = vec4(c * (max(soft, b - uThreshold) / max(b, 1e-4)), 1.0);
+}
+)";
+
+const char* const kBlurFs = R"(#version 330 core
+// One direction of a nine-tap Gaussian, in five bilinear fetches.
+uniform sampler2D uSource;
+uniform vec2 uInvSize;
+uniform vec2 uStep;  // direction times the source texel
+out vec4 fragColor;
+void main() {
+    vec2 uv = gl_FragCoord.xy * uInvSize;
+    vec3 c = texture(uSource, uv).rgb * 0.2270270270;
+    c += (texture(uSource, uv + uStep * 1.3846153846).rgb +
+          texture(uSource, uv - uStep * 1.3846153846).rgb) * 0.3162162162;
+    c += (texture(uSource, uv + uStep * 3.2307692308).rgb +
+          texture(uSource, uv - uStep * 3.2307692308).rgb) * 0.0702702703;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kShaftMaskFs = R"(#version 330 core
+// Where the sky shows, a quarter-size mask that is brightest round the sun.
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+uniform vec2 uInvQuarter;
+uniform vec3 uSky;
+uniform vec2 uSun;      // the sun on the target, 0..1 (may lie outside)
+uniform float uAspect;  // target width / height
+out vec4 fragColor;
+void main() {
+    vec2 uv = gl_FragCoord.xy * uInvQuarter;
+    vec3 c = texture(uScene, uv + uTexel * vec2(-1.0, -1.0)).rgb;
+    c += texture(uScene, uv + uTexel * vec2(1.0, 1.0)).rgb;
+    c *= 0.5;
+    float sky = 1.0 - smoothstep(0.03, 0.12, length(c - uSky));
+    vec2 d = (uv - uSun) * vec2(uAspect, 1.0);
+    fragColor = vec4(vec3(sky / (1.0 + dot(d, d) * 3.0)), 1.0);
+}
+)";
+
+const char* const kShaftBlurFs = R"(#version 330 core
+// Light scattered towards the eye: the mask gathered along the line to the sun, each step
+// further away counting less.
+uniform sampler2D uMask;
+uniform vec2 uInvSize;
+uniform vec2 uSun;
+uniform float uDensity;
+uniform float uDecay;
+uniform float uWeight;
+out vec4 fragColor;
+const int kSamples = 24;
+void main() {
+    vec2 uv = gl_FragCoord.xy * uInvSize;
+    vec2 delta = (uv - uSun) * (uDensity / float(kSamples));
+    float fall = 1.0;
+    float sum = 0.0;
+    for (int i = 0; i < kSamples; ++i) {
+        uv -= delta;
+        sum += texture(uMask, uv).r * fall;
+        fall *= uDecay;
+    }
+    fragColor = vec4(vec3(sum * uWeight), 1.0);
 }
 )";
 

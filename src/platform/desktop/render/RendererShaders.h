@@ -12,7 +12,15 @@ extern const char* const kDepthVs;
 extern const char* const kDepthFs;
 extern const char* const kFxVs;
 extern const char* const kFxFs;
+// The full-screen triangle every screen pass draws.
 extern const char* const kPostVs;
+// The composite: a head defining GRADE, BLOOM and SHAFTS (0 or 1) goes before it.
 extern const char* const kPostFs;
+// Screen effects at a quarter of the size: bright pass, separable blur, the sky mask round the
+// sun and its gathering along the rays.
+extern const char* const kBrightFs;
+extern const char* const kBlurFs;
+extern const char* const kShaftMaskFs;
+extern const char* const kShaftBlurFs;
 
 }  // namespace bd::gl::shaders

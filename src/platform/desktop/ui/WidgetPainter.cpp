@@ -255,10 +255,13 @@ void WidgetPainter::Paint(const Scene& scene, const WidgetInput& input, const Fr
 void WidgetPainter::PaintLabels(const Gui& gui, const Frame& f) const {
     Painter p(fonts_, f);
     for (const GuiLabel& label : gui.Labels()) {
-        Box b = p.Pixels({label.x, label.y, label.w, label.h});
+        Box b = label.pixels
+                    ? Box{ImVec2(label.x, label.y), ImVec2(label.x + label.w, label.y + label.h)}
+                    : p.Pixels({label.x, label.y, label.w, label.h});
         if (!b.Finite()) continue;
         bool sized = label.fontSize > 0;  // false for NaN too
-        float px = std::clamp(sized ? p.Px(label.fontSize) : b.h() * 0.8f, 8.f, 200.f);
+        float size = label.pixels ? label.fontSize : p.Px(label.fontSize);
+        float px = std::clamp(sized ? size : b.h() * 0.8f, 8.f, 200.f);
         ImFont* font = fonts_.For(px);
         ImVec2 at(b.min.x, b.min.y);
         float alpha = std::isnan(label.colour.a) ? 0.f : std::clamp(label.colour.a, 0.f, 1.f);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/glm.hpp>
+#include <memory>
+
+#include "platform/desktop/render/GlProgram.h"
+
+namespace bd::gl {
+
+// Parameters of the colour-grading pass: a LUT-free curve in display space.
+struct ColorGrading {
+    float exposure = 1.05f;
+    float contrast = 0.35f;               // 0 = none, 1 = full smoothstep S-curve
+    float saturation = 1.2f;              // 1 = unchanged, 0 = grey
+    glm::vec3 lift{0.02f, 0.01f, 0.03f};  // added to the shadows (cool)
+    glm::vec3 gain{1.03f, 1.0f, 0.95f};   // multiplies the highlights (warm)
+    float vignette = 0.25f;               // darkening towards the corners
+};
+
+// The glow round bright parts of the picture (lamps, highlights, white paint in the sun).
+struct BloomLook {
+    float threshold = 0.74f;  // luminance (display value) where the glow starts
+    float knee = 0.1f;        // how softly it starts
+    float intensity = 1.0f;   // how much of the blurred glow is added back
+};
+
+// Rays of the sun through gaps in what stands before the sky.
+struct ShaftLook {
+    float strength = 0.5f;  // times the sun's colour
+    float density = 0.85f;  // how far along the line to the sun a pixel gathers (1 = all of it)
+    float decay = 0.95f;    // each step towards the sun counts this much of the one before
+    float weight = 0.1f;    // per step
+};
+
+// What one camera's composite needs: the picture, and the effects it goes through (null: off).
+struct PostInput {
+    GLuint scene = 0;  // single-sampled colour texture of the whole target, linearly filtered
+    glm::ivec2 targetSize{1};
+    glm::ivec4 viewport{0};  // the camera's part of the target, in pixels
+    const ColorGrading* grading = nullptr;
+    const BloomLook* bloom = nullptr;
+    const ShaftLook* shafts = nullptr;
+    glm::vec2 sunUv{0.0f};       // where the sun stands on the target, 0..1 (may lie outside)
+    glm::vec3 shaftColor{0.0f};  // the rays' colour at full strength
+    glm::vec3 skyColor{0.0f};    // what counts as sky
+};
+
+// The screen effects after a camera's pass: bloom and light shafts are worked out at a quarter
+// of the size (a few cheap passes even on a software rasteriser), then the composite adds them
+// to the picture, grades it and writes the viewport to the window's framebuffer. Needs a
+// current GL 3.3 context for its whole life.
+class PostEffects {
+  public:
+    PostEffects();  // throws std::runtime_error when a shader does not build
+    ~PostEffects();
+    PostEffects(const PostEffects&) = delete;
+    PostEffects& operator=(const PostEffects&) = delete;
+
+    void Draw(const PostInput& in);
+
+  private:
+    struct Target {
+        GLuint fbo = 0, texture = 0;
+    };
+    void EnsureTargets(glm::ivec2 quarter);
+    void ReleaseTargets();
+    // Runs a screen pass of `program` into `target` over the quarter of the viewport.
+    void Pass(const GlProgram& program, const Target& target) const;
+    GLuint Bloom(const PostInput& in);
+    GLuint Shafts(const PostInput& in);
+    GlProgram& Composite(bool grade, bool bloom, bool shafts);
+
+    GlProgram bright_, blur_, shaftMask_, shaftBlur_;
+    std::array<std::unique_ptr<GlProgram>, 8> composite_;
+    std::array<Target, 4> targets_;  // two for the glow's blur, the rays' mask and the rays
+    glm::ivec2 quarter_{0};
+    glm::ivec4 quarterViewport_{0};
+    GLuint vao_ = 0;
+};
+
+}  // namespace bd::gl
