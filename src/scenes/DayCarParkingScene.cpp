@@ -14,6 +14,7 @@
 #include "scenes/SettingsUi.h"
 #include "scenes/driving/DrivingScreen.h"
 #include "scenes/results/ResultSites.h"
+#include "settings/ScreenSizeStartResolution.h"
 
 namespace bd {
 namespace {
@@ -29,6 +30,8 @@ void ResolutionButton(Scene& s, const std::string& name, const std::string& labe
 // The parking levels. Each level is a hidden group under the loader with its own car spawner
 // at its start, so only the stored level's spawner wakes and places the car.
 void BuildDayCarParkingScene(Scene& s) {
+    // First, so it sees the screen before PauseDayCarParking lays the level out at 1280x720.
+    s.CreateObject("ScreenSizeStartResolution")->AddComponent<ScreenSizeStartResolution>();
     PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard());
     AddSun(s);
     AddFollowingCamera(s);

@@ -34,6 +34,7 @@
 #include "scenes/driving/GarageCamera.h"
 #include "scenes/garage/CustomizePanels.h"
 #include "scenes/garage/RewardPanels.h"
+#include "settings/MeshShadowEditor.h"
 
 namespace bd {
 namespace {
@@ -45,6 +46,10 @@ void BuildGarageRoom(Scene& s, GameObject& floor) {
     floor.AddComponent<MeshRenderer>(
         unitBox, MakeMaterial("GarageFloor", {0.20f, 0.21f, 0.23f, 1.f}, 0.f, 0.75f));
     auto wallPaint = MakeMaterial("GarageWall", {0.16f, 0.19f, 0.26f, 1.f}, 0.f, 0.2f);
+    // The walls stand round the edge of the light: their shadows would only fall outside.
+    GameObject* walls = s.CreateObject("GarageWalls");
+    auto* wallShadows = walls->AddComponent<MeshShadowEditor>();
+    wallShadows->editCastingShadows = true;
     struct Wall {
         const char* name;
         glm::vec3 position, size;
@@ -54,18 +59,23 @@ void BuildGarageRoom(Scene& s, GameObject& floor) {
                           Wall{"GarageWallRight", {7.f, 2.5f, 0.f}, {0.2f, 5.f, 14.f}},
                           // Behind the camera: the turning camera sees all four sides.
                           Wall{"GarageWallFront", {0.f, 2.5f, -7.f}, {14.f, 5.f, 0.2f}}}) {
-        GameObject* o = s.CreateObject(w.name);
+        GameObject* o = s.CreateObject(w.name, walls);
         o->transform.position = w.position;
         o->transform.scale = w.size;
-        o->AddComponent<MeshRenderer>(unitBox, wallPaint)->castShadows = false;
+        o->AddComponent<MeshRenderer>(unitBox, wallPaint);
     }
     auto lampGlow = MakeMaterial("GarageLamp", {1.f, 0.98f, 0.92f, 1.f});
     lampGlow->emission = {1.f, 0.97f, 0.9f};
+    // Lamps give light: they neither cast shadows nor lie in any.
+    GameObject* lamps = s.CreateObject("GarageLamps");
+    auto* lampShadows = lamps->AddComponent<MeshShadowEditor>();
+    lampShadows->editCastingShadows = true;
+    lampShadows->editReceivingShadows = true;
     for (int i = 0; i < 3; ++i) {
-        GameObject* lamp = s.CreateObject("GarageLamp" + std::to_string(i + 1));
+        GameObject* lamp = s.CreateObject("GarageLamp" + std::to_string(i + 1), lamps);
         lamp->transform.position = {-3.f + 3.f * static_cast<float>(i), 4.6f, 6.85f};
         lamp->transform.scale = {1.8f, 0.12f, 0.05f};
-        lamp->AddComponent<MeshRenderer>(unitBox, lampGlow)->castShadows = false;
+        lamp->AddComponent<MeshRenderer>(unitBox, lampGlow);
     }
     // A thin disc with a bright rim, its top just above the floor.
     GameObject* turntable = s.CreateObject("Turntable");

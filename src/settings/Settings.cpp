@@ -56,8 +56,13 @@ constexpr const char* kStartOptions[] = {"Resolution",   "AntiAliasing", "Textur
                                          "ColorGrading", "ShowFPS",      "Bloom",
                                          "vSync",        "Shaft"};
 
-void SelectStored(Dropdown* list, const ProgressStore& store, std::string_view key) {
-    if (list) list->SetValue(store.ReadInt(key));
+// Only the quality list applies its entry through its change event; the others show theirs
+// quietly and are applied from the stored value, so one that is not an entry leaves the
+// engine's setting as it was.
+void SelectStored(Dropdown* list, const ProgressStore& store, std::string_view key, bool notify) {
+    if (!list) return;
+    const int stored = store.ReadInt(key);
+    notify ? list->SetValue(stored) : list->SetValueWithoutNotify(stored);
 }
 
 int Selected(const Dropdown* list) { return list ? list->value() : 0; }
@@ -90,9 +95,9 @@ void Settings::Start() {
     const ProgressStore& s = store();
     for (const ToggleSave& save : kSaves)
         if (Toggle* t = this->*save.toggle) t->SetIsOn(s.ReadInt(save.key) == kOn);
-    SelectStored(qualityDrop, s, keys::kQuality);
-    SelectStored(antiAliasing, s, keys::kAntiAliasing);
-    SelectStored(textureSampler, s, keys::kTextureSampler);
+    SelectStored(qualityDrop, s, keys::kQuality, true);
+    SelectStored(antiAliasing, s, keys::kAntiAliasing, false);
+    SelectStored(textureSampler, s, keys::kTextureSampler, false);
     for (const char* option : kStartOptions) UpdateSettings(option);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "support/SceneFixture.h"
 
@@ -108,6 +110,43 @@ TEST(Runtime, DestroyIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(fx.scene().Find("o"), nullptr) << "a destroyed object is no longer found";
     fx.Frames(1);
     EXPECT_EQ(journal.back(), "o:OnDestroy");
+    EXPECT_EQ(fx.scene().objects().size(), 0u);
+}
+
+TEST(Runtime, AComponentTakenOffStopsAtOnceAndGoesAtTheEndOfTheFrame) {
+    std::vector<std::string> journal;
+    test::SceneFixture fx;
+    GameObject* o = nullptr;
+    Probe* taken = nullptr;
+    fx.Load([&](Scene& s) {
+        o = s.CreateObject("o");
+        o->AddComponent<Probe>(&journal, "kept");
+        taken = o->AddComponent<Probe>(&journal, "taken");
+    });
+    int resumed = 0;
+    taken->StartRoutine("wait", [](int* n) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            ++*n;
+        }
+    }(&resumed));
+    journal.clear();
+    fx.scene().Destroy(taken);
+    fx.scene().Destroy(taken);  // twice is once
+    EXPECT_EQ(journal, (std::vector<std::string>{"taken:OnDisable"}));
+    EXPECT_NE(o->GetComponent<Probe>(), taken) << "a component taken off is no longer found";
+    fx.Frames(2);
+    EXPECT_EQ(resumed, 0) << "its routines stopped with it";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "taken:OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "kept:Update"), 2);
+    EXPECT_EQ(o->components().size(), 1u);
+    EXPECT_EQ(fx.scene().FindObjectsOfType<Probe>(true).size(), 1u);
+    // Taking one off and its object in the same frame frees each once.
+    auto* last = o->AddComponent<Probe>(&journal, "last");
+    fx.scene().Destroy(last);
+    fx.scene().Destroy(o);
+    fx.Frames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "last:OnDestroy"), 1);
     EXPECT_EQ(fx.scene().objects().size(), 0u);
 }
 

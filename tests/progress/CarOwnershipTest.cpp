@@ -38,9 +38,12 @@ TEST(CarOwnership, TheFirstCarIsOwnedOnceOnly) {
     EXPECT_TRUE(IsCarOwned(store, 0));
     EXPECT_EQ(store.ReadInt("FirstRun"), 3);
     EXPECT_EQ(store.ReadInt("CarsOpenedNum"), 1);
+    EXPECT_EQ(store.ReadInt("AmbientSound"), 3) << "a new player hears the ambient sound";
     CountOpenedCar(store);
     store.WriteInt("Car0", 0);
+    store.WriteInt("AmbientSound", 0);
     OwnFirstCar(store);
+    EXPECT_EQ(store.ReadInt("AmbientSound"), 0) << "the player's own choice stays";
     EXPECT_EQ(store.ReadInt("CarsOpenedNum"), 2);
     EXPECT_FALSE(IsCarOwned(store, 0));
 }

@@ -22,9 +22,9 @@ struct ColorGrading {
 
 // The glow round bright parts of the picture (lamps, highlights, white paint in the sun).
 struct BloomLook {
-    float threshold = 0.74f;  // luminance (display value) where the glow starts
-    float knee = 0.1f;        // how softly it starts
-    float intensity = 1.0f;   // how much of the blurred glow is added back
+    float threshold = 0.82f;  // luminance (display value) round which the glow starts
+    float knee = 0.08f;       // half the width of the fade in (the sky stays below it)
+    float intensity = 0.7f;   // how much of the blurred glow is added back
 };
 
 // Rays of the sun through gaps in what stands before the sky.

@@ -275,8 +275,8 @@ void main() {
 )";
 
 const char* const kBrightFs = R"(#version 330 core
-// A quarter-size copy of the picture keeping only what is brighter than the threshold, with a
-// soft knee below it so the glow does not switch on at an edge.
+// A quarter-size copy of the picture keeping only what is brighter than the threshold, fading
+// in across the knee round it so the glow does not switch on at an edge.
 uniform sampler2D uScene;
 uniform vec2 uTexel;       // 1 / full size
 uniform vec2 uInvQuarter;  // 1 / quarter size
@@ -291,11 +291,10 @@ void main() {
     c += texture(uScene, uv + uTexel * vec2(-1.0, 1.0)).rgb;
     c += texture(uScene, uv + uTexel * vec2(1.0, 1.0)).rgb;
     c *= 0.25;
-    // By luminance, so saturated paint does not glow as white does.
+    // By luminance, so saturated paint does not glow as white does. The picture is stored in
+    // display values that end at 1, so what passes keeps its whole colour.
     float b = dot(c, vec3(0.2126, 0.7152, 0.0722));
-    float soft = clamp(b - uThreshold + uKnee, 0.0, 2.0 * uKnee);
-    soft = soft * soft / (4.0 * uKnee + 1e-4);
-    fragColor = vec4(c * (max(soft, b - uThreshold) / max(b, 1e-4)), 1.0);
+    fragColor = vec4(c * smoothstep(uThreshold - uKnee, uThreshold + uKnee, b), 1.0);
 }
 )";
 
