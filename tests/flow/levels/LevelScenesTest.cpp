@@ -69,7 +69,9 @@ TEST(ParkingSceneTest, StoredIndexWithoutGroupShowsNoneAndLogsOnce) {
         g.Load("Day_Car_Parking");
         EXPECT_TRUE(g.ShownGroups("ParkingGroup", 20).empty());
         EXPECT_TRUE(g.Cars().empty());
+        // The level's own lines (the start resolution writes its own too).
         auto lines = test::LogSince(g.fx.engine, from);
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("Level ", 0) != 0; });
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0], "Level " + std::to_string(level) + " has no group: 20 groups");
     }
