@@ -86,7 +86,8 @@ void RingsSlider::Describe(Describer& d) {
     d.Field("percentTreshhold", percentTreshhold);
     d.Field("easing", easing);
     d.Property("position", [this] { return Value(static_cast<double>(position_)); });
-    d.Op("OnDragEnd", [this](float distance) { OnDragEnd(distance, 0); });
+    // A whole swipe at once: how far the finger moved to the left, in canvas units.
+    d.Op("Swipe", [this](float distance) { OnDragEnd(distance, 0); });
 }
 
 }  // namespace bd

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace bd {
+
+class Widget;
 
 // A strip of pictures swiped sideways a page at a time. While the player drags (on the pointer
 // area of its object) the strip follows the finger; a release past `percentTreshhold` of the
@@ -30,8 +35,8 @@ class RingsSlider : public Component {
     void Remember();
 
     float position_ = 0;
-    float pages_ = 1;  // how many screen widths the pictures span
-    std::vector<std::pair<class Widget*, float>> pictures_;  // each with its built x
+    float pages_ = 1;                                  // how many screen widths the pictures span
+    std::vector<std::pair<Widget*, float>> pictures_;  // each with its built x
     bool bound_ = false;
 };
 

@@ -119,7 +119,7 @@ Picker* BuildPicker(Scene& s, GarageParts& g, const std::string& prefix, GameObj
 }
 
 // The rims of every variant, drawn from the cars' own rim meshes in three finishes.
-void BuildRimStrip(Scene& s, RimShop&) {
+void BuildRimStrip(Scene& s) {
     struct Look {
         const char* name;
         glm::vec4 colour;
@@ -186,7 +186,7 @@ void BuildCustomizePanels(Scene& s, GarageParts& g) {
     rims->MakeSmallerButt = panels.Get<Button>("MakeRimSmaller");
     rims->ChangeRimUp = panels.Get<Button>("ChangeRimUp");
     rims->ChangeRimDown = panels.Get<Button>("ChangeRimDown");
-    BuildRimStrip(s, *rims);
+    BuildRimStrip(s);
 
     auto* materials = panels.Object("MaterialsPanel")->AddComponent<CarMaterialSelect>();
     materials->money = g.money;
