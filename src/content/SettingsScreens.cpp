@@ -9,10 +9,11 @@ namespace {
 using ui::At;
 using A = Anchor;
 
-constexpr UiRect Switch(int row) { return At(A::Center, -245, -200 + 55.f * row, 330, 44); }
-constexpr UiRect ListLabel(int row) { return At(A::Center, 95, -200 + 55.f * row, 170, 44); }
-constexpr UiRect List(int row) { return At(A::Center, 300, -200 + 55.f * row, 210, 44); }
-constexpr UiRect Preset(int i) { return At(A::Center, 80 + 130.f * i, 110, 120, 52); }
+constexpr float Row(int row) { return -190.f + 52.f * static_cast<float>(row); }
+constexpr UiRect Switch(int row) { return At(A::Center, -245, Row(row), 330, 44); }
+constexpr UiRect ListLabel(int row) { return At(A::Center, 95, Row(row), 170, 44); }
+constexpr UiRect List(int row) { return At(A::Center, 300, Row(row), 210, 44); }
+constexpr UiRect Preset(int i) { return At(A::Center, 80 + 130.f * i, 100, 120, 52); }
 
 // clang-format off
 constexpr ScreenItem kContent[] = {
@@ -32,7 +33,7 @@ constexpr ScreenItem kContent[] = {
     // Wired to nothing, so kept out of the player's sight.
     UiChoice("ResolutionDropdown", "800x480|1280x720|1600x900|1920x1080", List(3)).Hidden(),
 
-    UiText("QualityPresetTitle", "Try a quality for this run (not saved)", At(A::Center, 210, 62, 410, 30)).Font(20).Tint(kAccentColour),
+    UiText("QualityPresetTitle", "Try a quality for this run (not saved)", At(A::Center, 210, 55, 410, 30)).Font(20).Tint(kAccentColour),
     UiButton("HighQualityButton", "High", Preset(0), "SetQualitySettings.SetHighQuality ; Settings.ShowApplied"),
     UiButton("MediumQualityButton", "Medium", Preset(1), "SetQualitySettings.SetMediumQuality ; Settings.ShowApplied"),
     UiButton("LowQualityButton", "Low", Preset(2), "SetQualitySettings.SetLowQuality ; Settings.ShowApplied"),

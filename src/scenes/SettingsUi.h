@@ -15,7 +15,7 @@ class SettingsLoader;
 // "MainCamera", made before this) gets the colour-grading effect that the panel switches.
 SettingsLoader* AddSceneAmbience(Scene& scene, Ambience kind, GameObject* on = nullptr);
 
-// The settings panel's widgets under `content` (a 900x600 window's content object) and the
+// The settings panel's widgets under `content` (a 900x560 window's content object) and the
 // "Settings" object with Settings and SetQualitySettings, which stays shown so that its start
 // applies the stored choices while the window is closed. Needs the scene's SettingsLoader.
 Settings* BuildSettingsContent(Scene& scene, GameObject& content);

@@ -11,6 +11,7 @@
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ColorGradingEffect.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
@@ -238,6 +239,38 @@ TEST_F(SceneDrawTest, SceneLightAndRenderSettingsReachTheRenderer) {
     EXPECT_EQ(renderer->QualityLevelIndex(), 2);
     EXPECT_EQ(renderer->TextureSizeLimit(), 1);
     renderer->SetTextureSizeLimit(0);
+}
+
+// The colour-grading effect grades its own camera, and the cameras that have none of their own
+// follow the main camera's.
+TEST_F(SceneDrawTest, ColourGradingFollowsTheMainCamerasEffect) {
+    Camera* main = nullptr;
+    Camera* other = nullptr;
+    Load([&](Scene& s) {
+        main = AddCamera(s, {0, 1, -6}, {0, 0, 0});
+        main->rect = {0.f, 0.f, 0.5f, 1.f};
+        main->gameObject().AddComponent<ColorGradingEffect>()->SetEnabled(false);
+        GameObject* second = s.CreateObject("Bonnet Camera");
+        second->transform.position = {0, 1, -6};
+        second->transform.rotation = LookRotation(glm::vec3(0, -1, 6));
+        other = second->AddComponent<Camera>();
+        other->rect = {0.5f, 0.f, 0.5f, 1.f};
+        AddBox(s, "red", {0, 0, 0}, {0.6f, 0.3f, 0.3f, 1});
+    });
+    auto halves = [&] {
+        Image px = Shot();
+        return std::pair{At(px, 0.25f, 0.5f), At(px, 0.75f, 0.5f)};
+    };
+    const auto plain = halves();
+    EXPECT_EQ(plain.first, plain.second);
+    main->gameObject().GetComponent<ColorGradingEffect>()->SetEnabled(true);
+    const auto graded = halves();
+    EXPECT_NE(graded.first, plain.first);
+    EXPECT_EQ(graded.second, graded.first) << "the second camera follows the main one";
+    other->gameObject().AddComponent<ColorGradingEffect>()->SetEnabled(false);
+    const auto own = halves();
+    EXPECT_EQ(own.first, graded.first);
+    EXPECT_EQ(own.second, plain.second) << "a camera's own effect holds";
 }
 
 // Every scene of the game puts a lit world behind its widgets: more than the sky's one colour.

@@ -79,11 +79,12 @@ class ScreenEffectsTest : public ::testing::Test {
     int shot = 0;
 };
 
-TEST_F(ScreenEffectsTest, QualityLevelsFogOutTheDistanceAndDropSmokeAndSkidMarks) {
+TEST_F(ScreenEffectsTest, QualityLevelsFadeOutTheDistanceAndDropSmokeAndSkidMarks) {
     SurfaceMaterial red;
     red.baseColor = {0.9f, 0.1f, 0.1f, 1.f};
-    // A wall 300 m off: inside the high and medium draw distances, beyond the low one.
-    items = {Box(red, {0, 0, 300}, {400, 200, 1})};
+    // A wall 370 m off: inside the high and medium draw distances (medium fading it into the
+    // sky), beyond the low one.
+    items = {Box(red, {0, 0, 370}, {500, 250, 1})};
     LookFromTo({0, 0, 0}, {0, 0, 1});
     TrailStrip trail;
     for (int i = 0; i < 20; ++i) trail.AddPoint({-1.f + 0.1f * i, -1.f, 5.f});
@@ -107,7 +108,7 @@ TEST_F(ScreenEffectsTest, QualityLevelsFogOutTheDistanceAndDropSmokeAndSkidMarks
         return d.r + d.g + d.b;
     };
     EXPECT_GT(fromSky(wall[1]), 0);
-    EXPECT_GT(fromSky(wall[0]), fromSky(wall[1]) + 10) << "medium fogs the distance out sooner";
+    EXPECT_GT(fromSky(wall[0]), fromSky(wall[1]) + 10) << "medium fades the distance out";
     EXPECT_EQ(fromSky(wall[2]), 0) << "beyond the low level's draw distance";
     EXPECT_GT(vertices[0], static_cast<int>(smoke.Count()) * 6) << "smoke and skid marks";
     EXPECT_EQ(vertices[0] - vertices[1], static_cast<int>(smoke.Count()) / 2 * 6)

@@ -151,6 +151,11 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
         sun.intensity = light->intensity;
     }
 
+    // A camera without a grading effect of its own (a second view of a driving scene) follows
+    // the main camera's.
+    const ColorGradingEffect* mainGrading = nullptr;
+    if (GameObject* main = scene.FindWithTag("MainCamera"))
+        mainGrading = main->GetComponent<ColorGradingEffect>();
     const gl::FxList fx{c.trails, c.particles};
     std::stable_sort(c.cameras.begin(), c.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
@@ -161,7 +166,8 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
         view.aspect = cam->aspect;
         view.near = cam->nearClip;
         view.far = cam->farClip;
-        const auto* grading = cam->gameObject().GetComponent<ColorGradingEffect>();
+        const ColorGradingEffect* grading = cam->gameObject().GetComponent<ColorGradingEffect>();
+        if (!grading) grading = mainGrading;
         view.colorGrading = grading && grading->enabled();
         view.viewport = cam->rect;
         renderer_.Render(view, c.items, fx);

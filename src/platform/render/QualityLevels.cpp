@@ -9,8 +9,8 @@ namespace bd {
 namespace {
 
 // High: soft shadows over the whole shadow distance, everything drawn. Medium: hard shadows
-// from a smaller map, the distance fogged out at 400 m, half the smoke. Low: no shadows, 200 m,
-// no smoke and no skid marks.
+// from a smaller map, nothing beyond 400 m (faded into the sky), half the smoke. Low: no shadows,
+// 200 m, no smoke and no skid marks.
 constexpr QualityLevel kLevels[] = {
     {"High", true, 2048, 4, 0.f, 1, true, 4},
     {"Medium", true, 1024, 1, 400.f, 2, true, 2},

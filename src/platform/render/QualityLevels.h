@@ -12,7 +12,7 @@ struct QualityLevel {
     bool shadows;
     int shadowMapSize;
     int shadowTaps;      // hardware-filtered shadow lookups a pixel (1 or 4)
-    float drawDistance;  // metres a camera sees at most, fogged out towards it; 0 = its far clip
+    float drawDistance;  // metres a camera sees at most, faded into the sky; 0 = its far clip
     int particleStride;  // every n-th smoke particle is drawn; 0 = none
     bool trails;         // skid marks
     int antiAliasing;    // multisample count, applied with the expensive changes

@@ -19,8 +19,9 @@
 namespace bd::gl {
 namespace {
 
-// Fog density that hides a draw distance's edge: geometry there is 98 % sky colour.
-constexpr float kFogAtDrawDistance = 4.0f;
+// A draw distance's edge is hidden by fading geometry into the sky over its last 40 %.
+constexpr float kFadeFrom = 0.6f;
+constexpr float kNoFade = 1e9f;
 
 // ---- helpers ----
 
@@ -80,7 +81,7 @@ struct Renderer::View {
     glm::vec3 lightDir;
     const QualityLevel& quality;
     bool shadows;
-    float fogDensity;
+    glm::vec2 fade;  // distances over which geometry fades into the sky
 };
 
 // The light's projection for one view: what the main pass samples the shadow map with, and
@@ -100,7 +101,7 @@ struct Renderer::Impl {
     struct LitLoc {
         GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex, metallic, shininess,
             specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
-            cameraPos, shadow, shadowTexel, fogColor, fogDensity;
+            cameraPos, shadow, shadowTexel, fogColor, fogDensity, fade;
         // The layered variants' own (-1 in the others).
         GLint clearCoat, pattern, patternScale, sheen, decal, hasDecal, boundsMin, boundsSize;
     };
@@ -139,8 +140,9 @@ struct Renderer::Impl {
                 u("uSpecScale"),  u("uReflect"),       u("uEmission"),      u("uLightDir"),
                 u("uLightColor"), u("uAmbientSky"),    u("uAmbientGround"), u("uCameraPos"),
                 u("uShadow"),     u("uShadowTexel"),   u("uFogColor"),      u("uFogDensity"),
-                u("uClearCoat"),  u("uPattern"),       u("uPatternScale"),  u("uSheen"),
-                u("uDecal"),      u("uHasDecal"),      u("uBoundsMin"),     u("uBoundsSize")};
+                u("uFade"),       u("uClearCoat"),     u("uPattern"),       u("uPatternScale"),
+                u("uSheen"),      u("uDecal"),         u("uHasDecal"),      u("uBoundsMin"),
+                u("uBoundsSize")};
         }
         return *v;
     }
@@ -157,7 +159,8 @@ struct Renderer::Impl {
         glUniform3fv(L.ambientGround, 1, glm::value_ptr(env.ambientGround));
         glUniform3fv(L.cameraPos, 1, glm::value_ptr(view.position));
         glUniform3fv(L.fogColor, 1, glm::value_ptr(env.skyColor));
-        glUniform1f(L.fogDensity, view.fogDensity);
+        glUniform1f(L.fogDensity, env.fogDensity);
+        glUniform2fv(L.fade, 1, glm::value_ptr(view.fade));
         glUniform1i(L.tex, 0);
         glUniform1i(L.shadow, 1);
         glUniform1f(L.shadowTexel, shadow.texel);
@@ -576,10 +579,10 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
 Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
     const QualityLevel& q = QualityLevelAt(quality_);
     ViewCamera drawn = camera;
-    float fog = env_.fogDensity;
+    glm::vec2 fade(kNoFade, kNoFade + 1.0f);
     if (q.drawDistance > 0.0f && drawn.far > q.drawDistance) {
         drawn.far = std::max(q.drawDistance, drawn.near * 2.0f);
-        fog = std::max(fog, kFogAtDrawDistance / q.drawDistance);
+        fade = glm::vec2(kFadeFrom, 1.0f) * drawn.far;
     }
     const glm::mat4 viewProj = Projection(drawn) * drawn.view;
     const glm::mat4 invView = glm::inverse(drawn.view);
@@ -592,7 +595,7 @@ Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
                 glm::normalize(env_.sun.direction),
                 q,
                 q.shadows && q.shadowMapSize > 0,
-                fog};
+                fade};
 }
 
 void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {

@@ -59,6 +59,7 @@ uniform float uNormalOffset;
 uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform vec2 uFade;  // from, to: the draw distance's edge fades into the sky
 out vec4 fragColor;
 
 #if LAYERED
@@ -177,7 +178,7 @@ void main() {
 #endif
     c += uEmission;
     c = sqrt(clamp(c, 0.0, 1.0));
-    float fog = 1.0 - exp(-uFogDensity * dist);
+    float fog = max(1.0 - exp(-uFogDensity * dist), smoothstep(uFade.x, uFade.y, dist));
     fragColor = vec4(mix(c, uFogColor, fog), albedo.a);
 }
 )";
