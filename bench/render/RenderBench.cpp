@@ -245,6 +245,8 @@ RenderBenchResult RunRenderBench(const RenderBenchOptions& o) {
         Renderer renderer;
         renderer.SetQualityLevel(o.quality);
         renderer.SetMultisampleCount(o.samples);
+        renderer.SetBloom(o.bloom);
+        renderer.SetLightShafts(o.shafts);
         renderer.SetProfiling(o.profile);
         std::vector<RenderStats> phases;
         std::vector<double> swaps;

@@ -21,6 +21,8 @@ struct RenderBenchOptions {
     int quality = 0;         // renderer quality level
     int samples = 0;         // multisample count
     bool colorGrading = true;
+    bool bloom = false;
+    bool shafts = false;     // light shafts (only while the orbiting camera faces the sun)
     bool fx = true;          // trails and particles
     int vsync = 0;
     bool profile = false;    // per-phase times (slower: glFinish between phases)

@@ -1,7 +1,8 @@
 // The renderer benchmark (bench/render/run.sh runs it under Xvfb on llvmpipe): the benchmark
 // scene at 1280x720, then a 128 x 128 texture rewritten and uploaded as a live screen would be.
 // Environment: BAYDRIVE_BENCH_FRAMES, BAYDRIVE_BENCH_QUALITY, BAYDRIVE_BENCH_MSAA,
-// BAYDRIVE_BENCH_GRADING (0/1), BAYDRIVE_BENCH_MESHES, BAYDRIVE_BENCH_PNG,
+// BAYDRIVE_BENCH_GRADING (0/1), BAYDRIVE_BENCH_BLOOM (0/1), BAYDRIVE_BENCH_SHAFTS (0/1),
+// BAYDRIVE_BENCH_MESHES, BAYDRIVE_BENCH_PNG,
 // BAYDRIVE_BENCH_PROFILE (0/1: per-phase times), BAYDRIVE_BENCH_WIDTH, BAYDRIVE_BENCH_HEIGHT.
 // Prints the frame times; fails only when no window opens or the frame came out one colour.
 #include <epoxy/gl.h>
@@ -32,6 +33,8 @@ bool SceneBench() {
     o.quality = EnvInt("BAYDRIVE_BENCH_QUALITY", 0);
     o.samples = EnvInt("BAYDRIVE_BENCH_MSAA", 0);
     o.colorGrading = EnvInt("BAYDRIVE_BENCH_GRADING", 1) != 0;
+    o.bloom = EnvInt("BAYDRIVE_BENCH_BLOOM", 0) != 0;
+    o.shafts = EnvInt("BAYDRIVE_BENCH_SHAFTS", 0) != 0;
     o.meshes = EnvInt("BAYDRIVE_BENCH_MESHES", 200);
     o.profile = EnvInt("BAYDRIVE_BENCH_PROFILE", 0) != 0;
     if (const char* p = std::getenv("BAYDRIVE_BENCH_PNG")) o.screenshotPath = p;
@@ -42,12 +45,13 @@ bool SceneBench() {
     }
     std::printf(
         "render bench: %s\n  %dx%d, %d draw items (%d drawn in %d calls, %d culled, %d into the "
-        "shadow map in %d calls, %ld triangles), quality %d, msaa %d, grading %s\n"
+        "shadow map in %d calls, %ld triangles), quality %d, msaa %d, grading %s, bloom %s, "
+        "shafts %s\n"
         "  %d frames: median %.2f ms, mean %.2f ms, p95 %.2f ms, worst %.2f ms\n",
         r.glRenderer.c_str(), r.width, r.height, r.drawItems, r.lastStats.instances,
         r.lastStats.drawCalls, r.lastStats.culled, r.lastStats.shadowInstances,
         r.lastStats.shadowDraws, r.lastStats.triangles, o.quality, o.samples,
-        o.colorGrading ? "on" : "off", r.frames, r.medianMs, r.meanMs, r.p95Ms, r.worstMs);
+        o.colorGrading ? "on" : "off", o.bloom ? "on" : "off", o.shafts ? "on" : "off", r.frames, r.medianMs, r.meanMs, r.p95Ms, r.worstMs);
     if (o.profile) {
         const RenderStats& p = r.phaseMedians;
         std::printf(

@@ -6,7 +6,8 @@
 #
 # Builds render_bench in BUILD_DIR if needed and runs it REPEATS times (frame times vary with other load on the machine; the load average is printed).
 # Knobs, as environment variables: BAYDRIVE_BENCH_FRAMES (300), BAYDRIVE_BENCH_QUALITY (0),
-# BAYDRIVE_BENCH_MSAA (0), BAYDRIVE_BENCH_GRADING (1), BAYDRIVE_BENCH_MESHES (200),
+# BAYDRIVE_BENCH_MSAA (0), BAYDRIVE_BENCH_GRADING (1), BAYDRIVE_BENCH_BLOOM (0),
+# BAYDRIVE_BENCH_SHAFTS (0), BAYDRIVE_BENCH_MESHES (200),
 # BAYDRIVE_BENCH_PROFILE (0; 1 adds per-phase times), BAYDRIVE_BENCH_WIDTH/HEIGHT,
 # BAYDRIVE_BENCH_PNG (path: keep the last frame).
 set -euo pipefail
