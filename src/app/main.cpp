@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "platform/Engine.h"
+#include "platform/QuitSignals.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
 #include "platform/store/DataDir.h"
@@ -18,9 +19,8 @@
 
 namespace {
 constexpr long kMostFrames = 1'000'000'000;  // --frames: over six months at 60 frames a second
-}  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{"Baydrive: a car game of garages, parking, stunts and a free-roam city."};
     bool headless = false, verbose = false, fullscreen = false, stats = false;
     std::string script, dataDir, window = "1280x720", screenshot, scene, clock;
@@ -110,4 +110,15 @@ int main(int argc, char** argv) {
     opt.script = script;
     opt.frameTime = dt;
     return bd::RunHeadless(engine, opt, std::cout, std::cerr, bd::GameScriptExtensions());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Ctrl-C and the like end the run as closing the window does; once the game has shut down
+    // (every write committed), the process ends by that signal.
+    bd::CatchQuitSignals();
+    const int status = Run(argc, argv);
+    if (const int signal = bd::CaughtQuitSignal()) bd::EndBySignal(signal);
+    return status;
 }

@@ -84,21 +84,21 @@ constexpr ScreenItem kWindows[] = {
     UiWindow("RimConfirm", "BUY THE RIMS?", kAsk),
     UiText("RimConfirmText", "The car keeps them in every race.", At(A::Center, -80, -30, 500, 40)).In("RimConfirm").Font(24),
     UiButton("RimFinalAccept", "Buy", At(A::Center, -200, 80, 200, 60), kOwned).In("RimConfirm").Tint(kGoColour),
-    UiButton("RimConfirmCancel", "Cancel", At(A::Center, 40, 80, 200, 60), "RimShop.CancelPurchase").In("RimConfirm"),
+    UiButton("RimConfirmCancel", "Cancel", At(A::Center, 40, 80, 200, 60), "RimShop.CancelPurchase").In("RimConfirm").Key("escape"),
     UiWindow("RimsBought", "NEW RIMS FITTED", kAsk),
-    UiButton("RimsBoughtOk", "OK", At(A::Center, -80, 80, 200, 60), "hide RimsBought ; CustomizeTabs.Open 1").In("RimsBought"),
+    UiButton("RimsBoughtOk", "OK", At(A::Center, -80, 80, 200, 60), "hide RimsBought ; CustomizeTabs.Open 1").In("RimsBought").Key("escape"),
 
     UiWindow("PresetConfirm", "BUY THE COLOUR?", kAsk),
     UiText("PresetConfirmText", "The body keeps this colour.", At(A::Center, -80, -30, 500, 40)).In("PresetConfirm").Font(24),
     UiButton("PresetFinalAccept", "Buy", At(A::Center, -200, 80, 200, 60), kOwned).In("PresetConfirm").Tint(kGoColour),
-    UiButton("PresetConfirmCancel", "Cancel", At(A::Center, 40, 80, 200, 60), "BodyColorshop.CancelPurchase").In("PresetConfirm"),
+    UiButton("PresetConfirmCancel", "Cancel", At(A::Center, 40, 80, 200, 60), "BodyColorshop.CancelPurchase").In("PresetConfirm").Key("escape"),
     UiWindow("PresetBought", "NEW COLOUR BOUGHT", kAsk),
-    UiButton("PresetBoughtOk", "OK", At(A::Center, -80, 80, 200, 60), "hide PresetBought ; CustomizeTabs.Open 3").In("PresetBought"),
+    UiButton("PresetBoughtOk", "OK", At(A::Center, -80, 80, 200, 60), "hide PresetBought ; CustomizeTabs.Open 3").In("PresetBought").Key("escape"),
 
     UiWindow("CustomizeShort", "NOT ENOUGH MONEY", kAsk),
     UiText("CustomizeShortText", "Finish levels and collect cash to afford it.", At(A::Center, -80, -30, 500, 40)).In("CustomizeShort").Font(24),
     UiButton("CustomizeShortEarn", "Earn money", At(A::Center, -200, 80, 200, 60), "hide CustomizeShort ; MoneyCounter.ShowOffer").In("CustomizeShort"),
-    UiButton("CustomizeShortClose", "Close", At(A::Center, 40, 80, 200, 60), "hide CustomizeShort").In("CustomizeShort"),
+    UiButton("CustomizeShortClose", "Close", At(A::Center, 40, 80, 200, 60), "hide CustomizeShort").In("CustomizeShort").Key("escape"),
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #include "content/GarageScreens.h"
 
 #include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "platform/ui/UiBuild.h"
 
 namespace bd {
@@ -47,7 +48,7 @@ constexpr ScreenItem kCustomize[] = {
     UiButton("MaterialsTab", "Materials", Tab(2), "CustomizeTabs.Open 2").In("CustomizationPanel"),
     UiButton("PresetsTab", "Presets", Tab(3), "CustomizeTabs.Open 3").In("CustomizationPanel"),
     UiButton("VinylsTab", "Vinyls", Tab(4), "CustomizeTabs.Open 4").In("CustomizationPanel"),
-    UiButton("CustomizationBack", "Back", At(A::TopLeft, 115, 530, 180, 54), "CustomizeTabs.Close ; GarageManager.CustomizationPanelClose").In("CustomizationPanel"),
+    UiButton("CustomizationBack", "Back", At(A::TopLeft, 115, 530, 180, 54), "CustomizeTabs.Close ; GarageManager.CustomizationPanelClose").In("CustomizationPanel").Key("escape"),
     // Covers the tabs while the shown car is not owned.
     UiPanel("CustomizeLocked", At(A::TopLeft, 115, 325, 200, 360), kWindowColour).In("CustomizationPanel"),
     UiText("CustomizeLockedText", "Buy this car to customize it", At(A::TopLeft, 115, 325, 180, 120)).In("CustomizeLocked").Font(24),
@@ -73,7 +74,7 @@ constexpr ScreenItem kMenus[] = {
     UiWindow("ParkingLevelSelect", "PARKING", At(A::Center, 0, 0, 640, 380)),
     UiText("ParkingLevelSelectText", "Park in the bay before the time runs out.", At(A::Center, 0, -60, 580, 50)).In("ParkingLevelSelect").Font(24),
     UiButton("ParkingLevelsButton", "Choose level", At(A::Center, 0, 30, 300, 70), "VehicleSelect.LoadLevelsScene").In("ParkingLevelSelect"),
-    UiButton("ParkingSelectClose", "Close", At(A::Center, 0, 130, 220, 60), "GarageManager.ParkingSelectClose").In("ParkingLevelSelect"),
+    UiButton("ParkingSelectClose", "Close", At(A::Center, 0, 130, 220, 60), "GarageManager.ParkingSelectClose").In("ParkingLevelSelect").Key("escape"),
     UiButton("SettingsButton", "Settings", At(A::TopRight, -360, 40, 130, 56), "MenuHub.OpenSettings").In("HomePanel"),
     UiButton("PlayButton", "Play", At(A::BottomLeft, 310, -50, 170, 64), "MenuHub.Drive").In("HomePanel"),
     UiButton("StatisticsButton", "Stats", At(A::TopRight, -500, 40, 130, 56), "show StatisticsPanel").In("HomePanel"),
@@ -82,13 +83,8 @@ constexpr ScreenItem kMenus[] = {
 constexpr ScreenItem kMoneyWindows[] = {
     UiWindow("EarnWindow", "EARN MONEY", At(A::Center, 0, 0, 600, 340)),
     UiText("EarnWindowText", "Finish levels and collect cash in the city.", At(A::Center, 0, -30, 560, 50)).In("EarnWindow").Font(24),
-    UiButton("EarnWindowClose", "Close", At(A::Center, 0, 100, 220, 60), "GarageManager.CloseEarn").In("EarnWindow"),
+    UiButton("EarnWindowClose", "Close", At(A::Center, 0, 100, 220, 60), "GarageManager.CloseEarn").In("EarnWindow").Key("escape"),
 
-    UiWindow("NoCoins", "NOT ENOUGH MONEY", At(A::Center, 0, 0, 600, 340)),
-    UiText("NoCoinsLabel", "You are short by", At(A::Center, -70, -30, 260, 50)).In("NoCoins"),
-    UiText("NoCoinsAmount", "", At(A::Center, 120, -30, 160, 50)).In("NoCoins").Font(30).Tint(kAccentColour).Aligned(TextAlign::Left),
-    UiButton("NoCoinsEarn", "Earn money", At(A::Center, -120, 100, 220, 60), "MoneyCounter.ShowOffer").In("NoCoins"),
-    UiButton("NoCoinsClose", "Close", At(A::Center, 120, 100, 220, 60), "hide NoCoins").In("NoCoins"),
 
     UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Modal().Hidden(),
     UiText("LoadingText", "Loading...", At(A::Center, 0, 0, 400, 60)).In("Loading").Font(40),
@@ -101,5 +97,14 @@ std::span<const ScreenItem> GarageHomeScreen() { return kHome; }
 std::span<const ScreenItem> GarageCustomizeScreen() { return kCustomize; }
 std::span<const ScreenItem> GarageMenuScreen() { return kMenus; }
 std::span<const ScreenItem> GarageMoneyWindows() { return kMoneyWindows; }
+
+void AddGarageNotEnoughWindow(ScreenRows& rows) {
+    AddNotEnoughWindow(rows, {.name = "NoCoins",
+                              .title = "NOT ENOUGH MONEY",
+                              .message = "You are short by",
+                              .amount = "NoCoinsAmount",
+                              .earnAction = "MoneyCounter.ShowOffer",
+                              .messageName = "NoCoinsLabel"});
+}
 
 }  // namespace bd

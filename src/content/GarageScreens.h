@@ -17,8 +17,9 @@ std::span<const ScreenItem> GarageHomeScreen();
 std::span<const ScreenItem> GarageCustomizeScreen();
 // The parking entry window and the home screen's settings, play and statistics buttons.
 std::span<const ScreenItem> GarageMenuScreen();
-// The money windows (the offer to earn money, the not-enough-money panel of a purchase) and the
-// loading overlay, made last so they cover everything else.
+// The offer to earn money and the loading overlay.
 std::span<const ScreenItem> GarageMoneyWindows();
+// The not-enough-money window of a purchase, "NoCoins", with the missing amount "NoCoinsAmount".
+void AddGarageNotEnoughWindow(ScreenRows& rows);
 
 }  // namespace bd

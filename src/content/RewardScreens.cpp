@@ -44,7 +44,7 @@ constexpr ScreenItem kQuests[] = {
     UiPanel("QuestPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("QuestPanelWindow", At(A::Center, 0, 10, 1220, 680), kOpaqueWindow).In("QuestPanel"),
     UiText("QuestPanelTitle", "QUESTS", At(A::Center, 0, -294, 900, 44)).In("QuestPanel").Font(32).Tint(kAccentColour),
-    UiButton("QuestPanelClose", "X", At(A::Center, 574, -294, 48, 48), "hide QuestPanel").In("QuestPanel"),
+    UiButton("QuestPanelClose", "X", At(A::Center, 574, -294, 48, 48), "hide QuestPanel").In("QuestPanel").Key("escape"),
     UiText("QuestPanelHint", "Rewards go into your money or cups at once.", At(A::Center, 0, 322, 900, 34)).In("QuestPanel").Font(22),
 };
 
@@ -52,7 +52,7 @@ constexpr ScreenItem kSpinHead[] = {
     UiPanel("SpinPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("SpinPanelWindow", At(A::Center, 0, 10, 1100, 660), kOpaqueWindow).In("SpinPanel"),
     UiText("SpinPanelTitle", "SPIN THE WHEEL", At(A::Center, 0, -284, 800, 44)).In("SpinPanel").Font(32).Tint(kAccentColour),
-    UiButton("SpinPanelClose", "X", At(A::Center, 514, -284, 48, 48), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel"),
+    UiButton("SpinPanelClose", "X", At(A::Center, 514, -284, 48, 48), "SpinManager.OnClickBack ; VehicleSelect.ShowOwnership").In("SpinPanel").Key("escape"),
     UiText("SpinTickets", "", At(A::Center, -300, -236, 360, 36)).In("SpinPanel").Font(24).Aligned(TextAlign::Left),
     UiText("SpinTimer", "", At(A::Center, 270, -236, 420, 36)).In("SpinPanel").Font(22).Aligned(TextAlign::Right),
     // Lies under the prize cards, which show one at a time once a spin has ended.
@@ -95,7 +95,7 @@ constexpr ScreenItem kSpinFoot[] = {
     UiText("SpinNoCoinsLabel", "You are short by", At(A::Center, -70, -30, 260, 50)).In("SpinNoCoins"),
     UiText("SpinNoCoinsAmount", "", At(A::Center, 130, -30, 180, 50)).In("SpinNoCoins").Font(30).Tint(kAccentColour).Aligned(TextAlign::Left),
     UiButton("SpinNoCoinsEarn", "Earn money", At(A::Center, -140, 90, 240, 60), "hide SpinNoCoins ; MoneyCounter.ShowOffer").In("SpinNoCoins"),
-    UiButton("SpinNoCoinsClose", "Close", At(A::Center, 140, 90, 240, 60), "hide SpinNoCoins").In("SpinNoCoins"),
+    UiButton("SpinNoCoinsClose", "Close", At(A::Center, 140, 90, 240, 60), "hide SpinNoCoins").In("SpinNoCoins").Key("escape"),
 };
 
 constexpr ScreenItem kFreeSpin[] = {
@@ -111,7 +111,7 @@ constexpr ScreenItem kDaily[] = {
     UiPanel("DailyRewardPanel", kFullCanvas, kShade).Modal().Hidden(),
     UiPanel("DailyRewardPanelWindow", At(A::Center, 0, 10, 1120, 640), kOpaqueWindow).In("DailyRewardPanel"),
     UiText("DailyRewardPanelTitle", "DAILY REWARDS", At(A::Center, 0, -274, 800, 44)).In("DailyRewardPanel").Font(32).Tint(kAccentColour),
-    UiButton("DailyRewardPanelClose", "X", At(A::Center, 524, -274, 48, 48), "hide DailyRewardPanel").In("DailyRewardPanel"),
+    UiButton("DailyRewardPanelClose", "X", At(A::Center, 524, -274, 48, 48), "hide DailyRewardPanel").In("DailyRewardPanel").Key("escape"),
     UiText("DailyStatus", "", At(A::Center, 0, -216, 760, 36)).In("DailyRewardPanel").Font(24),
     UiButton("DailyClaimButton", "Claim", At(A::Center, 0, 0, 320, 60), "DailyRewardsPanel.ClaimDaily").In("DailyRewardPanel").Tint(kGoColour),
     UiText("TimedRewardsTitle", "GIFTS ON A TIMER", At(A::Center, 0, 66, 600, 40)).In("DailyRewardPanel").Font(28).Tint(kAccentColour),

@@ -1,6 +1,7 @@
 #include "content/ShopScreens.h"
 
 #include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "platform/Format.h"
 #include "platform/ui/UiBuild.h"
 
@@ -13,7 +14,7 @@ using A = Anchor;
 // clang-format off
 constexpr ScreenItem kHead[] = {
     UiImage("ShopTopBar", At(A::Top, 0, 40, 1280, 80), kBarColour),
-    UiButton("BackToGarage", "< Garage", At(A::TopLeft, 110, 40, 190, 56), "load Garage"),
+    UiButton("BackToGarage", "< Garage", At(A::TopLeft, 110, 40, 190, 56), "load Garage").Key("escape"),
     UiBadge("ShopMoneyBadge", "MONEY", At(A::TopRight, -400, 40, 260, 56)),
     UiBadge("ShopCupsBadge", "CUPS", At(A::TopRight, -140, 40, 240, 56)),
     // The shop panel with its fifteen offers.
@@ -31,12 +32,6 @@ constexpr ScreenItem kFoot[] = {
     UiButton("DriveNewCar", "Drive in garage", At(A::Bottom, -150, -40, 260, 56), "load Garage").In("ButtonsDriveTunContr"),
     UiButton("OpenShop", "Shop", At(A::Bottom, 150, -40, 260, 56), "CarShopController.OpenCarShop").In("ButtonsDriveTunContr"),
 
-    UiWindow("NoCupsWindow", "NOT ENOUGH CUPS", At(A::Center, 0, 0, 600, 300)),
-    UiText("NoCupsText", "Win cups in quests and rewards.", At(A::Center, 0, -20, 540, 50)).In("NoCupsWindow").Font(24),
-    UiButton("NoCupsClose", "Close", At(A::Center, 0, 80, 220, 60), "hide NoCupsWindow").In("NoCupsWindow"),
-    UiWindow("NoMoneyWindow", "NOT ENOUGH MONEY", At(A::Center, 0, 0, 600, 300)),
-    UiText("NoMoneyText", "Finish levels and collect cash in the city.", At(A::Center, 0, -20, 540, 50)).In("NoMoneyWindow").Font(24),
-    UiButton("NoMoneyClose", "Close", At(A::Center, 0, 80, 220, 60), "hide NoMoneyWindow").In("NoMoneyWindow"),
 };
 // clang-format on
 
@@ -47,6 +42,19 @@ constexpr float kCardWidth = 240, kCardHeight = 170;
 
 std::span<const ScreenItem> ShopHeadScreen() { return kHead; }
 std::span<const ScreenItem> ShopFootScreen() { return kFoot; }
+
+void AddShopNotEnoughWindows(ScreenRows& rows) {
+    AddNotEnoughWindow(rows, {.name = "NoCupsWindow",
+                              .title = "NOT ENOUGH CUPS",
+                              .message = "Win cups in quests and rewards.",
+                              .messageName = "NoCupsText",
+                              .closeName = "NoCupsClose"});
+    AddNotEnoughWindow(rows, {.name = "NoMoneyWindow",
+                              .title = "NOT ENOUGH MONEY",
+                              .message = "Finish levels and collect cash in the city.",
+                              .messageName = "NoMoneyText",
+                              .closeName = "NoMoneyClose"});
+}
 
 void AddShopCard(ScreenRows& rows, const ShopCard& card) {
     const int index = card.position - 1;

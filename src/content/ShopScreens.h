@@ -9,9 +9,10 @@ namespace bd {
 
 // The car shop's screen as tables (see platform/ui/ScreenTable.h), in the order the shop makes
 // them: the top bar and the shop panel's head, the offer cards, then the panel's foot, the
-// buttons shown after a purchase and the two not-enough windows.
+// buttons shown after a purchase; then the two not-enough windows.
 std::span<const ScreenItem> ShopHeadScreen();
 std::span<const ScreenItem> ShopFootScreen();
+void AddShopNotEnoughWindows(ScreenRows& rows);
 
 // What one offer card shows.
 struct ShopCard {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/QuitSignals.h"
 #include "platform/Services.h"
 
 namespace bd {
@@ -171,6 +172,8 @@ void Engine::TickStore(double atLeast) {
     storeClock_ += std::max(atLeast, real);
     store.Tick(storeClock_);
 }
+
+bool Engine::quitRequested() const { return quitRequested_ || CaughtQuitSignal() != 0; }
 
 void Engine::Shutdown() { store.SaveStore(); }
 

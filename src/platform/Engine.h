@@ -101,7 +101,8 @@ public:
     void TickStore(double atLeast = 0.0);
 
     void Quit() { quitRequested_ = true; }
-    bool quitRequested() const { return quitRequested_; }
+    // Also when a quit signal has been caught (QuitSignals.h).
+    bool quitRequested() const;
     // Makes every pending store write durable; called at quit.
     void Shutdown();
 

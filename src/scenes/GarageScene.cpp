@@ -26,6 +26,7 @@
 #include "scenes/FirstStartUi.h"
 #include "scenes/GarageParts.h"
 #include "scenes/GarageUi.h"
+#include "scenes/QuitUi.h"
 #include "scenes/MenuUi.h"
 #include "scenes/ModeSelectUi.h"
 #include "scenes/SceneBuilders.h"
@@ -195,9 +196,12 @@ void BuildWindows(Scene& s, GarageParts& g) {
     const BuiltScreen windows = BuildScreen(s, GarageMoneyWindows(), kMenuLook);
     g.manager->EarnWindow = windows.Object("EarnWindow");
     g.money->offerWindow = g.manager->EarnWindow;
-    g.select->NoCoins = windows.Object("NoCoins");
-    g.select->vehicleAdsPriceText = windows.Get<Text>("NoCoinsAmount");
     g.select->Loading = windows.Object("Loading");
+    ScreenRows shortRows;
+    AddGarageNotEnoughWindow(shortRows);
+    const BuiltScreen shortOfMoney = BuildScreen(s, shortRows.Rows(), kMenuLook);
+    g.select->NoCoins = shortOfMoney.Object("NoCoins");
+    g.select->vehicleAdsPriceText = shortOfMoney.Get<Text>("NoCoinsAmount");
 }
 
 }  // namespace
@@ -225,14 +229,15 @@ void BuildGarageScene(Scene& s) {
     BuildHome(s, g);
     BuildCustomization(s, g);
     BuildMenus(s, g);
-    // The features' garage panels, one line each: Build<Feature>Panel(s, g). Widgets draw and
-    // take the pointer in the order they are made, so these lie over the home screen and under
-    // the money windows and the loading overlay.
+    // The features' garage panels, one line each: Build<Feature>Panel(s, g). A dialog (a window)
+    // lies over what was shown before it and takes the input while it is the newest open one;
+    // other widgets draw in the order they are made, so these lie over the home screen.
     BuildCustomizePanels(s, g);
     BuildQuestPanel(s, g);
     BuildSpinPanel(s, g);
     BuildDailyPanel(s, g);
     BuildWindows(s, g);
+    BuildQuitWindow(s, g);
     // The garage is where a player waits long enough for the reachability answer; the notice
     // lies below the top bar, above the car's lock sign.
     BuildNoConnectionWindow(s, ui::At(Anchor::Top, 0, 113, 660, 52));

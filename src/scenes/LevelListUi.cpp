@@ -60,8 +60,10 @@ List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int lev
     GameObject* d = &dialog->gameObject();
     ui::MakeText(s, prefix + "SelectTitle", "Start this level?",
                  ui::At(Anchor::Center, 0, -50, 400, 40), d);
-    ui::MakeButton(s, prefix + "Cancel", "Cancel", ui::At(Anchor::Center, -110, 50, 180, 60), d)
-        ->AddListener([d] { d->SetActive(false); });
+    Button* cancel =
+        ui::MakeButton(s, prefix + "Cancel", "Cancel", ui::At(Anchor::Center, -110, 50, 180, 60), d);
+    cancel->AddListener([d] { d->SetActive(false); });
+    cancel->shortcut = "escape";
     d->SetActive(false);
     list->selectDialog = d;
     return list;

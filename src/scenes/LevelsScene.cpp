@@ -68,8 +68,9 @@ void BuildLevelsScene(Scene& s) {
                     page->SetActive(page == shows);
             });
     }
-    ui::MakeButton(s, "BackButton", "Back", ui::At(Anchor::TopLeft, 90, 40, 140, 50))
-        ->AddListener([&s] { s.engine().LoadScene("Garage"); });
+    Button* back = ui::MakeButton(s, "BackButton", "Back", ui::At(Anchor::TopLeft, 90, 40, 140, 50));
+    back->AddListener([&s] { s.engine().LoadScene("Garage"); });
+    back->shortcut = "escape";
 
     GameObject* loading = BuildLoadingOverlay(s);
     parking->loading = loading;

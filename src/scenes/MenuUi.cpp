@@ -23,6 +23,7 @@ Button* CloseButton(Scene& s, const std::string& name, GameObject* panel, float 
         s, name, "X", ui::At(Anchor::Center, panelWidth / 2 - 34, -panelHeight / 2 + 34, 48, 48),
         panel);
     b->AddListener([panel] { panel->SetActive(false); });
+    b->shortcut = "escape";
     return b;
 }
 
@@ -55,6 +56,7 @@ GameObject* ChoicePanel(Scene& s, const std::string& name, const std::string& ti
     Button* closeButton = ui::MakeButton(s, "Close" + name + "Button", "X",
                                          ui::At(Anchor::Center, 346, -176, 48, 48), panel);
     closeButton->AddListener(std::move(close));
+    closeButton->shortcut = "escape";
     panel->SetActive(false);
     return panel;
 }
@@ -73,6 +75,9 @@ NicknameWindowUi BuildNicknameWindow(Scene& s, UiRect labelRect, GameObject* par
                  ui::At(Anchor::Center, 0, -110, 560, 50), out.window, 32);
     out.input = ui::MakeInputField(s, "NicknameInput", "Nickname",
                                    ui::At(Anchor::Center, 0, -20, 440, 60), out.window);
+    Text* message = ui::MakeText(s, "NicknameMessage", "",
+                                 ui::At(Anchor::Center, 0, 35, 560, 28), out.window, 20);
+    message->color = {1.f, 0.55f, 0.45f, 1.f};
     out.okButton = ui::MakeButton(s, "NicknameOkButton", "OK",
                                   ui::At(Anchor::Center, 0, 90, 200, 64), out.window);
     out.closeButton = ui::MakeButton(s, "CloseNicknameWindowButton", "X",
@@ -84,10 +89,10 @@ NicknameWindowUi BuildNicknameWindow(Scene& s, UiRect labelRect, GameObject* par
     nick->NicknameWindow = out.window;
     nick->CloseNicknameWindowButton = &out.closeButton->gameObject();
     nick->NickGarage = out.garageLabel;
+    nick->nicknameMessage = message;
     out.input->onEndEdit.AddListener([nick](const std::string&) { nick->OnCloseButton(); });
     out.okButton->AddListener([nick] {
-        nick->SetNickname();
-        nick->CloseNick();
+        if (nick->SetNickname()) nick->CloseNick();
     });
     out.closeButton->AddListener([nick] { nick->CloseNick(); });
     return out;
@@ -133,6 +138,7 @@ StatisticsUi BuildStatisticsPanel(Scene& s, float levelXpMax, GameObject* parent
     Slider* bar = ui::MakeSlider(s, "StatLevelXP", ui::At(Anchor::Center, 0, y + 70, 560, 28), 0,
                                  levelXpMax, out.panel);
     bar->wholeNumbers = true;
+    bar->interactable = false;  // shows the experience; the player does not set it
     out.statistics->levelXP = bar;
     out.statistics->levelXpTXT = ui::MakeText(
         s, "StatLevelXpText", "0", ui::At(Anchor::Center, 180, y + 20, 240, 40), out.panel, 24);

@@ -19,7 +19,9 @@ struct NicknameWindowUi {
     NickName* nickName = nullptr;  // on object "NickName"
     GameObject* window = nullptr;  // "NicknameWindow", shown
     InputField* input = nullptr;   // "NicknameInput"
-    Button* okButton = nullptr;    // "NicknameOkButton": SetNickname, then CloseNick
+    // "NicknameOkButton": SetNickname, then CloseNick once a nickname was taken; a refusal
+    // says why in "NicknameMessage".
+    Button* okButton = nullptr;
     // "CloseNicknameWindowButton": hidden until the player finishes typing; CloseNick.
     Button* closeButton = nullptr;
     Text* garageLabel = nullptr;  // "NickGarage", at `labelRect`

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "content/StuntLayouts.h"
 #include "flow/levels/StuntLevelSelect.h"
 #include "flow/modes/ModePlayEntry.h"
@@ -17,7 +19,9 @@ namespace {
 
 constexpr glm::vec4 kCardColor{0.14f, 0.20f, 0.32f, 1.f};
 constexpr glm::vec4 kLockColor{0.f, 0.f, 0.f, 0.7f};
-constexpr glm::vec4 kWindowColor{0.20f, 0.10f, 0.10f, 1.f};
+constexpr glm::vec4 kPanelColor{0.05f, 0.07f, 0.12f, 1.f};
+// Between the garage's top bar and its bottom row of buttons.
+constexpr UiRect kPanelRect = ui::At(Anchor::Center, 0, -3, 1120, 540);
 
 GameObject* Card(Scene& s, const std::string& name, const std::string& title, float x,
                  GameObject* panel) {
@@ -58,16 +62,12 @@ GameObject* LockedCard(Scene& s, const std::string& mode, ModeSelectController::
     return lock;
 }
 
-GameObject* Window(Scene& s, const std::string& name, const std::string& message,
-                   GameObject* panel) {
-    GameObject* w =
-        &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, 520, 260), kWindowColor, panel)
-             ->gameObject();
-    ui::MakeText(s, name + "Text", message, ui::At(Anchor::Center, 0, -40, 480, 50), w);
-    ui::MakeButton(s, name + "Close", "Close", ui::At(Anchor::Center, 0, 60, 200, 60), w)
-        ->AddListener([w] { w->SetActive(false); });
-    w->SetActive(false);
-    return w;
+// Not enough cups or money for a mode, in the look of every such window.
+GameObject* ShortWindow(Scene& s, const char* name, const char* title, const char* message) {
+    ScreenRows rows;
+    AddNotEnoughWindow(rows, {.name = name, .title = title, .message = message,
+                              .parent = "ModeSelectPanel"});
+    return BuildScreen(s, rows.Rows(), kMenuLook).Object(name);
 }
 
 }  // namespace
@@ -75,14 +75,12 @@ GameObject* Window(Scene& s, const std::string& name, const std::string& message
 ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_Cups* cups,
                                            GameObject* parent, const ModePlayActions& play) {
     GameObject* panel =
-        &ui::MakeDialog(scene, "ModeSelectPanel", ui::At(Anchor::Center, 0, 0, 1120, 600),
-                        {0.05f, 0.07f, 0.12f, 1.f}, parent)
-             ->gameObject();
+        &ui::MakeDialog(scene, "ModeSelectPanel", kPanelRect, kPanelColor, parent)->gameObject();
     auto* c = panel->AddComponent<ModeSelectController>();
     c->MoneyCounter = money;
     c->T_Cups = cups;
     ui::MakeText(scene, "ModeSelectTitle", "Choose a mode",
-                 ui::At(Anchor::Center, 0, -255, 500, 50), panel, 36);
+                 ui::At(Anchor::Center, 0, -238, 500, 50), panel, 36);
 
     Card(scene, "ModeParkingCard", "Parking", -370, panel);
     RunOnPress(*ui::MakeButton(scene, "ModeParkingPlay", "Play",
@@ -94,22 +92,25 @@ ModeSelectController* BuildModeSelectPanel(Scene& scene, MoneyCounter* money, T_
         LockedCard(scene, "Stunts", Mode::Stunts, "Day_Car_Stunts", play.stunts, 0, panel);
     c->CityModeLock = LockedCard(scene, "City", Mode::City, "Day_Car", play.city, 370, panel);
 
-    c->NoCups = Window(scene, "ModeNoCups", "Not enough cups", panel);
-    c->EarnWindow = Window(scene, "ModeEarnWindow", "Not enough money", panel);
-    ui::MakeButton(scene, "ModePanelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60), panel)
-        ->AddListener([panel] { panel->SetActive(false); });
+    c->NoCups = ShortWindow(scene, "ModeNoCups", "NOT ENOUGH CUPS",
+                            "Win cups in quests and rewards.");
+    c->EarnWindow = ShortWindow(scene, "ModeEarnWindow", "NOT ENOUGH MONEY",
+                                "Finish levels and collect cash in the city.");
+    Button* close =
+        ui::MakeButton(scene, "ModePanelClose", "X", ui::At(Anchor::Center, 520, -240, 60, 60), panel);
+    close->AddListener([panel] { panel->SetActive(false); });
+    close->shortcut = "escape";
 
     // The stunt mode's play opens its level list in a window over the panel.
     GameObject* stunts =
-        &ui::MakePanel(scene, "StuntsLevelWindow", ui::At(Anchor::Center, 0, 0, 1120, 600),
-                       {0.05f, 0.07f, 0.12f, 1.f}, panel)
-             ->gameObject();
+        &ui::MakeDialog(scene, "StuntsLevelWindow", kPanelRect, kPanelColor, panel)->gameObject();
     ui::MakeText(scene, "StuntsLevelTitle", "Stunt levels",
-                 ui::At(Anchor::Center, -430, -255, 220, 44), stunts, 32);
+                 ui::At(Anchor::Center, -430, -238, 220, 44), stunts, 32);
     BuildStuntList(scene, stunts, "Stunts", kStuntLevelCount, true);
-    ui::MakeButton(scene, "StuntsLevelClose", "X", ui::At(Anchor::Center, 520, -260, 60, 60),
-                   stunts)
-        ->AddListener([stunts] { stunts->SetActive(false); });
+    Button* stuntsClose = ui::MakeButton(scene, "StuntsLevelClose", "X",
+                                         ui::At(Anchor::Center, 520, -240, 60, 60), stunts);
+    stuntsClose->AddListener([stunts] { stunts->SetActive(false); });
+    stuntsClose->shortcut = "escape";
     stunts->SetActive(false);
     scene.Find("ModeStuntsEntry")->GetComponent<ModePlayEntry>()->levelList = stunts;
     return c;

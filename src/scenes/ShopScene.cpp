@@ -44,8 +44,11 @@ void BuildShopScene(Scene& s) {
 
     const BuiltScreen foot = BuildScreen(s, ShopFootScreen(), kMenuLook);
     shop->ButtonsDriveTunContr = foot.Object("ButtonsDriveTunContr");
-    shop->NoCupsWindow = foot.Object("NoCupsWindow");
-    shop->NoMoneyWindow = foot.Object("NoMoneyWindow");
+    ScreenRows shortRows;
+    AddShopNotEnoughWindows(shortRows);
+    const BuiltScreen shortOf = BuildScreen(s, shortRows.Rows(), kMenuLook);
+    shop->NoCupsWindow = shortOf.Object("NoCupsWindow");
+    shop->NoMoneyWindow = shortOf.Object("NoMoneyWindow");
 }
 
 }  // namespace bd

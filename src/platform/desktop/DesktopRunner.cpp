@@ -351,6 +351,8 @@ class WindowedGame {
 // between this check and the window would let a display server with no other client reset
 // itself, and refuse the window's connection while it does.
 bool HasDisplay(std::string* error) {
+    // The game catches the quit signals itself (QuitSignals.h): SDL is to leave them alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = SDL_GetError();
         return false;

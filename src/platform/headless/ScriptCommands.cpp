@@ -113,7 +113,7 @@ void Sleep(Context& c, const Args& a, const std::string&) {
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(s));
-    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+    for (auto now = Clock::now(); now < until && !c.e.quitRequested(); now = Clock::now()) {
         std::this_thread::sleep_for(
             std::min<Clock::duration>(until - now, std::chrono::milliseconds(100)));
         c.e.TickStore();

@@ -25,16 +25,37 @@ struct NickScene {
     ProgressStore& store() { return fx.engine.store; }
 };
 
-TEST(NickName, SetNicknameStoresTheTypedTextAndShowsItInTheGarage) {
-    for (const char* typed : {"Racer_42", "", "Ünïcødé name"}) {
-        SCOPED_TRACE(typed);
+TEST(NickName, SetNicknameStoresTheTypedNameAndRefusesAnEmptyOne) {
+    struct Case {
+        const char* typed;
+        const char* stored;  // null: refused
+    };
+    for (const Case& c : {Case{"Racer_42", "Racer_42"}, Case{"  Ace \t", "Ace"},
+                          Case{"Ünïcødé name", "Ünïcødé name"}, Case{"", nullptr},
+                          Case{" \t ", nullptr}}) {
+        SCOPED_TRACE(c.typed);
         NickScene n;
         n.nick->NickGarage->text = "old";
-        n.nick->nicknameInput->SetText(typed);
-        n.nick->SetNickname();
-        EXPECT_EQ(n.store().ReadText("Nickname", "missing"), typed);
-        EXPECT_EQ(n.nick->NickGarage->text, typed);
+        n.nick->nicknameMessage = n.fx.scene().CreateObject("Message")->AddComponent<Text>();
+        n.nick->nicknameInput->SetText(c.typed);
+        EXPECT_EQ(n.nick->SetNickname(), c.stored != nullptr);
+        EXPECT_EQ(n.store().ReadText("Nickname", "missing"), c.stored ? c.stored : "missing");
+        EXPECT_EQ(n.nick->NickGarage->text, c.stored ? c.stored : "old");
+        EXPECT_EQ(n.nick->nicknameMessage->text.empty(), c.stored != nullptr);
     }
+}
+
+TEST(NickName, TheStoredNicknameShowsAgainOnTheNextStart) {
+    test::SceneFixture fx;
+    fx.engine.store.WriteText("Nickname", "Drifter");
+    NickName* nick = nullptr;
+    fx.Load([&](Scene& s) {
+        nick = s.CreateObject("NickName")->AddComponent<NickName>();
+        nick->nicknameInput = s.CreateObject("Input")->AddComponent<InputField>();
+        nick->NickGarage = s.CreateObject("NickGarage")->AddComponent<Text>();
+    });
+    EXPECT_EQ(nick->NickGarage->text, "Drifter");
+    EXPECT_EQ(nick->nicknameInput->text(), "Drifter");
 }
 
 TEST(NickName, UpdateNicknameShowsTheFieldWithoutStoring) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -140,9 +141,10 @@ TEST_F(ExecutableFixture, FailingScriptExitsOneAndNamesTheLine) {
     EXPECT_NE(o.out.find("error: line 2: unknown scene 'Nowhere'"), std::string::npos) << o.out;
 }
 
-// Runs the script with the game in a child, waits for its first printed line, then kills the
-// game with SIGKILL and returns that line.
-std::string FirstLineThenSigkill(const fs::path& data, const std::string& script) {
+// Runs the script with the game in a child, waits for its first printed line, then sends the
+// game `signal` and returns that line; `status` gets how the game ended.
+std::string FirstLineThenSignal(const fs::path& data, const std::string& script, int signal,
+                                int* status) {
     fs::path scriptFile = data / "kill.bds";
     std::ofstream(scriptFile) << script;
     int pipeFd[2];
@@ -161,10 +163,16 @@ std::string FirstLineThenSigkill(const fs::path& data, const std::string& script
     std::string got;
     char c;
     while (got.find('\n') == std::string::npos && read(pipeFd[0], &c, 1) == 1) got += c;
-    kill(pid, SIGKILL);
-    int st = 0;
-    waitpid(pid, &st, 0);
+    kill(pid, signal);
+    waitpid(pid, status, 0);
     close(pipeFd[0]);
+    return got;
+}
+
+// The same with SIGKILL, which no game can catch.
+std::string FirstLineThenSigkill(const fs::path& data, const std::string& script) {
+    int st = 0;
+    std::string got = FirstLineThenSignal(data, script, SIGKILL, &st);
     if (!WIFSIGNALED(st)) got += " (the game was not killed)";
     return got;
 }
@@ -190,6 +198,37 @@ TEST_F(ExecutableFixture, AWriteIsCommittedWithinTwoSecondsOfRealTimeWhileAScrip
               "77\n");
     Outcome again = RunGame("store get Coins int\n", data);
     EXPECT_EQ(again.out, "77\n");
+}
+
+// Ctrl-C, SIGTERM and SIGHUP end the game as closing the window does: a write not yet
+// committed (the script sleeps well under the two seconds) is committed, and the game ends by
+// the signal itself, so a shell sees the usual status.
+TEST_F(ExecutableFixture, AQuitSignalCommitsWhatWasWrittenAndEndsByThatSignal) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        fs::remove(data / "progress.db");
+        int st = 0;
+        EXPECT_EQ(FirstLineThenSignal(data,
+                                      "store set Coins int 55\nstore get Coins int\nsleep 10\n"
+                                      "sleep 10\n",
+                                      signal, &st),
+                  "55\n");
+        EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == signal) << "status " << st;
+        Outcome again = RunGame("store get Coins int\n", data);
+        EXPECT_EQ(again.out, "55\n");
+    }
+}
+
+// The garage's quit button asks first; quitting ends the run at once with every write kept.
+TEST_F(ExecutableFixture, QuittingFromTheGarageCommitsAndEndsTheRun) {
+    Outcome o = RunGame(
+        "store set ConsentWindow int 1\nstore set NicknameWindow int 1\nload Garage\n"
+        "store set Coins int 321\npress @QuitButton\nexpect shown @QuitWindow == 1\n"
+        "press @QuitYes\nstore set Coins int 1\nscene\n",
+        data);
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out, "") << "nothing runs after the quit";
+    EXPECT_EQ(RunGame("store get Coins int\n", data).out, "321\n");
 }
 
 }  // namespace
