@@ -22,6 +22,9 @@ constexpr ScreenItem kHome[] = {
     UiButton("NextArrow", ">", At(A::Right, -70, -20, 90, 130), "VehicleSelect.NextCar").In("HomePanel").Font(56).Key("right"),
     UiImage("LockSign", At(A::Center, 0, -190, 170, 50), kLockColour).In("HomePanel"),
     UiText("LockSignText", "LOCKED", At(A::Center, 0, -190, 170, 50)).In("LockSign").Font(28),
+    // In the lock sign's place: the car the player last drove out.
+    UiImage("ChosenMark", At(A::Center, 0, -190, 170, 50), kGoColour).In("HomePanel").Hidden(),
+    UiText("ChosenMarkText", "YOUR CAR", At(A::Center, 0, -190, 170, 50)).In("ChosenMark").Font(26),
     UiText("PriceText", "", At(A::Bottom, 0, -205, 320, 48)).In("HomePanel").Font(34).Tint(kAccentColour),
     UiButton("BuyButton", "Buy", At(A::Bottom, 0, -150, 240, 60), "VehicleSelect.BuyCar").In("HomePanel").Tint(kGoColour),
     UiImage("RatingsBack", At(A::TopLeft, 210, 520, 400, 160), kBarColour).In("HomePanel"),
@@ -88,6 +91,11 @@ constexpr ScreenItem kMoneyWindows[] = {
 
     UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Modal().Hidden(),
     UiText("LoadingText", "Loading...", At(A::Center, 0, 0, 400, 60)).In("Loading").Font(40),
+
+    // Why Drive, Levels or City do not leave, and what opens them.
+    UiWindow("LockedNotice", "LOCKED", At(A::Center, 0, 0, 600, 300)),
+    UiText("LockedNoticeText", "", At(A::Center, 0, -25, 540, 80)).In("LockedNotice").Font(24),
+    UiButton("LockedNoticeOk", "OK", At(A::Center, 0, 90, 220, 60), "hide LockedNotice").In("LockedNotice").Key("escape"),
 };
 // clang-format on
 

@@ -17,7 +17,7 @@ std::span<const ScreenItem> GarageHomeScreen();
 std::span<const ScreenItem> GarageCustomizeScreen();
 // The parking entry window and the home screen's settings, play and statistics buttons.
 std::span<const ScreenItem> GarageMenuScreen();
-// The offer to earn money and the loading overlay.
+// The offer to earn money, the notice of what is locked and the loading overlay.
 std::span<const ScreenItem> GarageMoneyWindows();
 // The not-enough-money window of a purchase, "NoCoins", with the missing amount "NoCoinsAmount".
 void AddGarageNotEnoughWindow(ScreenRows& rows);

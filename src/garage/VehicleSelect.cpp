@@ -6,8 +6,10 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Format.h"
 #include "platform/Scene.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/ui/NoticeWindow.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/PlayerVehicle.h"
 #include "platform/vehicle/VehicleController.h"
@@ -35,6 +37,12 @@ void VehicleSelect::Start() {
         ID = 0;
         s.WriteInt(keys::kCarID, ID);
     }
+    // Browsing stores every car looked at; a new start shows the car last driven instead of
+    // the locked one the player last looked at.
+    if (const std::int32_t last = LastDriven(); !IsOwned(ID) && last >= 0) {
+        ID = last;
+        s.WriteInt(keys::kCarID, ID);
+    }
     ShowStoredCar();
     if (tMoney) tMoney->RefreshDisplay();
     ShowOwnership();
@@ -43,15 +51,15 @@ void VehicleSelect::Start() {
 
 void VehicleSelect::LateUpdate() {
     // After the arrows came back, the end of the row has only the arrow that leads back.
-    if (ID == kLastCar)
+    if (ID >= LastReachableCar())
         Show(NextArrow, false);
     else if (ID == 0)
         Show(PrevArrow, false);
 }
 
 void VehicleSelect::NextCar() {
-    if (ID <= kLastCar - 1) {
-        ID = ID + 1;
+    if (const std::int32_t next = StepFrom(ID, +1); next != ID) {
+        ID = next;
         store().WriteInt(keys::kCarID, ID);
         Show(NoCoins, false);
         DeActivateArrows();
@@ -60,13 +68,13 @@ void VehicleSelect::NextCar() {
         ShowStoredCar();
         LockArrowsForASecond();
         ShowOwnership();
-        if (ID == kLastCar) Show(NextArrow, false);
+        if (ID >= LastReachableCar()) Show(NextArrow, false);
     }
     ShowPrice();
 }
 
 void VehicleSelect::PrevCar() {
-    if (ID > 0) ID = ID - 1;
+    ID = StepFrom(ID, -1);
     store().WriteInt(keys::kCarID, ID);
     Show(NoCoins, false);
     DeActivateArrows();
@@ -92,6 +100,7 @@ void VehicleSelect::BuyCar() {
     OpenedCars = CountOpenedCar(store());
     Show(Lock, false);
     Show(Buy, false);
+    ShowPrice();
     tMoney->RefreshDisplay();
 }
 
@@ -100,7 +109,10 @@ void VehicleSelect::SelectCar() { LeaveWithShownCar(levelName); }
 void VehicleSelect::LoadLevelsScene() { LeaveWithShownCar("Levels"); }
 
 void VehicleSelect::LoadCityScene() {
-    if (store().ReadInt(keys::kCityLockStatus) != keys::kUnlocked) return;
+    if (store().ReadInt(keys::kCityLockStatus) != keys::kUnlocked) {
+        if (LockedNotice) LockedNotice->Show(cityLockedReason);
+        return;
+    }
     LeaveWithShownCar("Day_Car");
 }
 
@@ -131,6 +143,26 @@ bool VehicleSelect::HasPrice(std::int32_t car) const {
     return car >= 0 && static_cast<std::size_t>(car) < Values.size();
 }
 
+std::int32_t VehicleSelect::LastReachableCar() const {
+    for (auto car = static_cast<std::int32_t>(Values.size()) - 1; car > kLastCar; --car)
+        if (IsOwned(car)) return car;
+    return kLastCar;
+}
+
+std::int32_t VehicleSelect::StepFrom(std::int32_t car, int step) const {
+    if (step > 0 && car < kLastCar) return car + 1;
+    if (step < 0 && car <= kLastCar) return std::max(car - 1, 0);
+    const auto last = static_cast<std::int32_t>(Values.size()) - 1;
+    for (std::int32_t n = car + step; n > kLastCar && n <= last; n += step)
+        if (IsOwned(n)) return n;
+    return step < 0 ? kLastCar : car;
+}
+
+std::int32_t VehicleSelect::LastDriven() const {
+    const std::int32_t car = store().ReadInt(keys::kLastCarDriven, -1);
+    return HasPrice(car) && IsOwned(car) ? car : -1;
+}
+
 void VehicleSelect::ShowStoredCar() {
     const std::int32_t car = store().ReadInt(keys::kCarID);
     GameObject* shown = engine().Instantiate(scene(), std::to_string(car) + "_Car",
@@ -146,12 +178,20 @@ void VehicleSelect::ShowOwnership() {
     const bool owned = IsOwned(ID);
     Show(Lock, !owned);
     Show(Buy, !owned);
+    // Before any drive the first car is the player's.
+    const std::int32_t last = LastDriven();
+    Show(ChosenMark, owned && ID == (last >= 0 ? last : 0));
+    ShowPrice();
 }
 
 void VehicleSelect::ShowPrice() {
     if (!vehiclePriceText) return;
-    vehiclePriceText->text =
-        HasPrice(ID) ? std::to_string(Values[static_cast<std::size_t>(ID)]) + " $" : std::string();
+    if (!HasPrice(ID))
+        vehiclePriceText->text.clear();
+    else if (IsOwned(ID))
+        vehiclePriceText->text = "Owned";
+    else
+        vehiclePriceText->text = std::to_string(Values[static_cast<std::size_t>(ID)]) + " $";
 }
 
 void VehicleSelect::ShowMissingMoney(std::int32_t price) {
@@ -169,8 +209,15 @@ void VehicleSelect::LockArrowsForASecond() {
 }
 
 void VehicleSelect::LeaveWithShownCar(const std::string& sceneName) {
-    if (!IsOwned(ID)) return;
+    if (!IsOwned(ID)) {
+        if (LockedNotice && HasPrice(ID))
+            LockedNotice->Show("This car is locked. Buy it for " +
+                               FormatGrouped(Values[static_cast<std::size_t>(ID)]) +
+                               " $ to drive it.");
+        return;
+    }
     store().WriteInt(keys::kCarID, ID);
+    store().WriteInt(keys::kLastCarDriven, ID);
     LoadInBackground(sceneName);
 }
 
@@ -204,6 +251,9 @@ void VehicleSelect::Describe(Describer& d) {
     d.Field("NoCoinsValue", NoCoinsValue);
     d.Field("NextArrow", NextArrow);
     d.Field("PrevArrow", PrevArrow);
+    d.Field("ChosenMark", ChosenMark);
+    d.Field("LockedNotice", LockedNotice);
+    d.Field("cityLockedReason", cityLockedReason);
     d.Op("NextCar", [this] { NextCar(); });
     d.Op("PrevCar", [this] { PrevCar(); });
     d.Op("BuyCar", [this] { BuyCar(); });

@@ -10,15 +10,18 @@ namespace bd {
 
 class GameObject;
 class MoneyCounter;
+class NoticeWindow;
 class Text;
 class VehicleController;
 
-// The garage's car chooser: shows one car at a time on its stand, steps through cars 0 to 8,
-// sells the shown car for money and leaves the garage with it as the chosen car ("CarID").
+// The garage's car chooser: shows one car at a time on its stand, steps through cars 0 to 8
+// and on through the owned cars above them (the shop sells cars up to 15), sells the shown car
+// for money and leaves the garage with it as the chosen car ("CarID"). What it refuses it
+// explains in its notice.
 class VehicleSelect : public Component {
     BD_COMPONENT(VehicleSelect)
   public:
-    static constexpr std::int32_t kLastCar = 8;  // the last car the arrows reach
+    static constexpr std::int32_t kLastCar = 8;  // the last car the arrows reach unowned
 
     GameObject* HomePanel = nullptr;
     std::vector<VehicleController*> cars;  // the vehicle package's car controllers
@@ -41,6 +44,9 @@ class VehicleSelect : public Component {
     std::int32_t NoCoinsValue = 0;
     GameObject* NextArrow = nullptr;
     GameObject* PrevArrow = nullptr;
+    GameObject* ChosenMark = nullptr;      // on the car last driven out of the garage
+    NoticeWindow* LockedNotice = nullptr;  // why a way out is closed and what opens it
+    std::string cityLockedReason;          // its words while the city is not bought
 
     void Start() override;
     void LateUpdate() override;
@@ -63,10 +69,17 @@ class VehicleSelect : public Component {
     bool IsOwned(std::int32_t car) const;
     // Values has an entry for the car.
     bool HasPrice(std::int32_t car) const;
+    // Car 8, or the highest owned car above it.
+    std::int32_t LastReachableCar() const;
 
     void Describe(Describer& d) override;
 
   private:
+    // The car an arrow leads to from `car` (`step` +1 or -1): the neighbour up to car 8, owned
+    // cars only above it; `car` itself at the end of the row.
+    std::int32_t StepFrom(std::int32_t car, int step) const;
+    // "LastCarDriven" when it names an owned car, else -1.
+    std::int32_t LastDriven() const;
     void ShowStoredCar();
     void ShowOwnership();
     void ShowPrice();

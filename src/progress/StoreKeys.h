@@ -41,6 +41,8 @@ inline constexpr std::string_view kCarChoose = "CarChoose";  // no reader
 inline std::string Car(std::int64_t n) { return NumberLast("Car", n); }  // 3 = car n owned
 inline constexpr std::string_view kCarsOpenedNum = "CarsOpenedNum";      // number of owned cars
 inline constexpr std::string_view kCarID = "CarID";  // car shown in the garage, driven next
+// The car last driven out of the garage: shown again when "CarID" names a locked car.
+inline constexpr std::string_view kLastCarDriven = "LastCarDriven";
 // 1 = shop position k sold.
 inline std::string ShopPositionSold(std::int64_t k) { return NumberLast("Pos", k) + "Buy"; }
 

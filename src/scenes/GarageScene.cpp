@@ -19,6 +19,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/Format.h"
+#include "platform/ui/NoticeWindow.h"
 #include "platform/ui/ScreenTable.h"
 #include "progress/CashRewardController.h"
 #include "progress/MoneyCounter.h"
@@ -144,6 +146,7 @@ void BuildHome(Scene& s, GarageParts& g) {
     select->Buy = home.Object("BuyButton");
     select->vehiclePriceText = home.Get<Text>("PriceText");
     select->NextArrow = home.Object("NextArrow");
+    select->ChosenMark = home.Object("ChosenMark");
     select->PrevArrow = home.Object("PrevArrow");
 }
 
@@ -197,6 +200,13 @@ void BuildWindows(Scene& s, GarageParts& g) {
     g.manager->EarnWindow = windows.Object("EarnWindow");
     g.money->offerWindow = g.manager->EarnWindow;
     g.select->Loading = windows.Object("Loading");
+    auto* notice = windows.Object("LockedNotice")->AddComponent<NoticeWindow>();
+    notice->message = windows.Get<Text>("LockedNoticeText");
+    g.select->LockedNotice = notice;
+    const ModePrice& city = ModeSelectController::PriceOf(ModeSelectController::Mode::City);
+    g.select->cityLockedReason = "The city is locked. Open it in Modes for " +
+                                 FormatGrouped(city.cups) + " cups or " +
+                                 FormatGrouped(city.money) + " $.";
     ScreenRows shortRows;
     AddGarageNotEnoughWindow(shortRows);
     const BuiltScreen shortOfMoney = BuildScreen(s, shortRows.Rows(), kMenuLook);

@@ -6,6 +6,7 @@
 #include "flow/levels/ParkourEasyLevelSelect.h"
 #include "flow/levels/StuntLevelSelect.h"
 #include "platform/Engine.h"
+#include "platform/ui/NoticeWindow.h"
 #include "platform/ui/UiBuild.h"
 #include "progress/StoreKeys.h"
 
@@ -66,6 +67,20 @@ List* BuildList(Scene& s, GameObject* parent, const std::string& prefix, int lev
     cancel->shortcut = "escape";
     d->SetActive(false);
     list->selectDialog = d;
+
+    // What a press on a locked level says.
+    Panel* notice = ui::MakeDialog(s, prefix + "LockedNotice",
+                                   ui::At(Anchor::Center, 0, 0, 520, 220), kDialogColor, root);
+    GameObject* n = &notice->gameObject();
+    auto* explain = n->AddComponent<NoticeWindow>();
+    explain->message = ui::MakeText(s, prefix + "LockedNoticeText", "",
+                                    ui::At(Anchor::Center, 0, -40, 480, 60), n, 24);
+    Button* ok =
+        ui::MakeButton(s, prefix + "LockedNoticeOk", "OK", ui::At(Anchor::Center, 0, 50, 180, 60), n);
+    ok->AddListener([n] { n->SetActive(false); });
+    ok->shortcut = "escape";
+    n->SetActive(false);
+    list->lockedNotice = explain;
     return list;
 }
 

@@ -18,7 +18,12 @@ namespace {
 
 using test::GameRun;
 
-std::string PriceText(int car) { return std::to_string(FindCar(car)->price) + " $"; }
+// An owned car shows "Owned" in place of its price.
+std::string PriceText(const ProgressStore& store, int car) {
+    return store.ReadInt("Car" + std::to_string(car)) == 3
+               ? "Owned"
+               : std::to_string(FindCar(car)->price) + " $";
+}
 
 std::vector<std::string> PlayerCars(Scene& s) {
     std::vector<std::string> names;
@@ -38,7 +43,7 @@ TEST(VehicleSelect, FirstStartOwnsCarZeroAndALaterStartKeepsEverything) {
     EXPECT_EQ(PlayerCars(g.scene()), std::vector<std::string>{"0_Car"});
     EXPECT_FALSE(g.Shown("LockSign"));
     EXPECT_FALSE(g.Shown("BuyButton"));
-    EXPECT_EQ(g.Get<VehicleSelect>().vehiclePriceText->text, "0 $");
+    EXPECT_EQ(g.Get<VehicleSelect>().vehiclePriceText->text, "Owned");
 
     // What a player did since then survives the next start.
     g.store().WriteInt("Car5", 3);
@@ -52,7 +57,7 @@ TEST(VehicleSelect, FirstStartOwnsCarZeroAndALaterStartKeepsEverything) {
     EXPECT_EQ(PlayerCars(g.scene()), std::vector<std::string>{"5_Car"});
     EXPECT_FALSE(g.Shown("LockSign"));
     EXPECT_FALSE(g.Shown("BuyButton"));
-    EXPECT_EQ(g.Get<VehicleSelect>().vehiclePriceText->text, PriceText(5));
+    EXPECT_EQ(g.Get<VehicleSelect>().vehiclePriceText->text, PriceText(g.store(), 5));
 }
 
 TEST(VehicleSelect, BrowsingStepsWithinTheGarageAndLocksTheArrowsForASecond) {
@@ -88,7 +93,7 @@ TEST(VehicleSelect, BrowsingStepsWithinTheGarageAndLocksTheArrowsForASecond) {
         c.next ? select.NextCar() : select.PrevCar();
         EXPECT_EQ(select.ID, c.expect);
         EXPECT_EQ(g.store().ReadInt("CarID"), c.expect);
-        EXPECT_EQ(select.vehiclePriceText->text, PriceText(c.expect));
+        EXPECT_EQ(select.vehiclePriceText->text, PriceText(g.store(), c.expect));
         if (c.recreated) {
             EXPECT_FALSE(g.Shown("NextArrow"));
             EXPECT_FALSE(g.Shown("PrevArrow"));
@@ -439,7 +444,7 @@ TEST(VehicleSelect, AStoredCarNumberWithoutACarFallsBackToTheFirstCar) {
         EXPECT_EQ(select.ID, 0);
         EXPECT_EQ(g.store().ReadInt("CarID"), 0);
         EXPECT_EQ(PlayerCars(g.scene()), std::vector<std::string>{"0_Car"});
-        EXPECT_EQ(select.vehiclePriceText->text, "0 $");
+        EXPECT_EQ(select.vehiclePriceText->text, "Owned");
     }
 }
 
@@ -461,7 +466,7 @@ TEST(VehicleSelect, AShownNumberWithoutAPriceSellsNothing) {
     }
     // From -1 the steps lead back into the garage: next makes 0, previous stays at 0.
     EXPECT_EQ(select.ID, 0);
-    EXPECT_EQ(select.vehiclePriceText->text, "0 $");
+    EXPECT_EQ(select.vehiclePriceText->text, "Owned");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "flow/kit/PauseMenu.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/ui/NoticeWindow.h"
 #include "platform/ui/Text.h"
 #include "progress/StoreKeys.h"
 
@@ -49,6 +50,13 @@ void LevelListBase::StartChosen(std::string_view key, const std::string& sceneFr
     engine().LoadScene(inGarage ? sceneFromGarage : scene().name());
 }
 
+void LevelListBase::ExplainLocked(std::int32_t id) {
+    if (!lockedNotice || id < 0 || id >= LevelCount()) return;
+    lockedNotice->Show(id == 0 ? std::string("This level is locked.")
+                               : "Level " + std::to_string(id + 1) + " opens once you pass level " +
+                                     std::to_string(id) + ".");
+}
+
 void LevelListBase::Describe(Describer& d) {
     d.Field("Locks", Locks);
     d.Field("temp", temp);
@@ -59,6 +67,7 @@ void LevelListBase::Describe(Describer& d) {
     d.Field("star3Level", star3Level);
     d.Field("bestTime", bestTime);
     d.Field("selectDialog", selectDialog);
+    d.Field("lockedNotice", lockedNotice);
     d.Field("loading", loading);
     d.Field("inGarage", inGarage);
     d.Field("levelName", levelName);

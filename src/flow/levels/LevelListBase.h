@@ -10,6 +10,7 @@
 namespace bd {
 
 class GameObject;
+class NoticeWindow;
 class PauseMenu;
 class Text;
 
@@ -27,6 +28,7 @@ class LevelListBase : public Component {
     // One per level; its length is the number of levels the list shows.
     std::vector<Text*> bestTime;
     GameObject* selectDialog = nullptr;
+    NoticeWindow* lockedNotice = nullptr;  // a locked level's press says what opens it
     GameObject* loading = nullptr;
     bool inGarage = true;
     std::string levelName;
@@ -46,6 +48,8 @@ class LevelListBase : public Component {
     // Star signs of a level from its stored stars; values other than 0 to 3 leave them as set.
     void ShowStars(int level);
     void Accept(std::int32_t id);
+    // A press on a locked level: the notice says which level opens it.
+    void ExplainLocked(std::int32_t id);
     // Shows the overlay, resumes the pause menu when inside a level, stores the choice under
     // `key`, then loads `sceneFromGarage` or reloads the running level scene.
     void StartChosen(std::string_view key, const std::string& sceneFromGarage);

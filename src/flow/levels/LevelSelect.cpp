@@ -15,7 +15,11 @@ void LevelSelect::Awake() {
 }
 
 void LevelSelect::SelectLevel(std::int32_t id) {
-    if (id <= temp) Accept(id);
+    if (id <= temp) {
+        Accept(id);
+    } else {
+        ExplainLocked(id);
+    }
 }
 
 void LevelSelect::SelectLevelNow() { StartChosen(keys::kLevelID, "Day_Car_Parking"); }

@@ -34,7 +34,11 @@ void ParkourEasyLevelSelect::ShowBestTime(int level) {
 }
 
 void ParkourEasyLevelSelect::SelectLevel(std::int32_t id) {
-    if (id < temp) Accept(id);
+    if (id < temp) {
+        Accept(id);
+    } else {
+        ExplainLocked(id);
+    }
 }
 
 void ParkourEasyLevelSelect::SelectLevelNow() { StartChosen(keys::kParkourEasyLevelID, "Day_Car"); }

@@ -19,7 +19,11 @@ void StuntLevelSelect::Awake() {
 }
 
 void StuntLevelSelect::SelectLevel(std::int32_t id) {
-    if (id >= 0 && id <= temp) Accept(id);
+    if (id >= 0 && id <= temp) {
+        Accept(id);
+    } else {
+        ExplainLocked(id);
+    }
 }
 
 void StuntLevelSelect::SelectLevelNow() { StartChosen(levelKey.c_str(), levelName); }

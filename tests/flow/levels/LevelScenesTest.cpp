@@ -146,6 +146,8 @@ TEST(PauseListTest, ChoiceResumesStoresAndReloadsWithTheNewGroup) {
 
         EXPECT_TRUE(test::PressNamed(first, "PauseLevel6"));
         EXPECT_FALSE(test::Shown(first, "PauseSelectDialog"));
+        EXPECT_TRUE(test::Shown(first, "PauseLockedNotice")) << "says what opens level 7";
+        ASSERT_TRUE(test::PressNamed(first, "PauseLockedNoticeOk"));
         ASSERT_TRUE(test::PressNamed(first, "PauseLevel3"));
         ASSERT_TRUE(test::Shown(first, "PauseSelectDialog"));
         ASSERT_TRUE(test::PressNamed(first, "PausePlay"));

@@ -178,6 +178,7 @@ TEST(ModePanelTest, UnlockButtonsShowThePlayButtonThatOpensTheMode) {
             EXPECT_TRUE(test::Shown(s, "StuntsList"));
             ASSERT_TRUE(test::PressNamed(s, "StuntsLevel1"));
             EXPECT_FALSE(test::Shown(s, "StuntsSelectDialog")) << "level 1 is still locked";
+            ASSERT_TRUE(test::PressNamed(s, "StuntsLockedNoticeOk"));
             ASSERT_TRUE(test::PressNamed(s, "StuntsLevel0"));
             ASSERT_TRUE(test::PressNamed(s, "StuntsPlay"));
             EXPECT_EQ(panel.fx.engine.store.ReadInt("LevelStuntsID"), 0);
