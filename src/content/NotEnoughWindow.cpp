@@ -19,10 +19,10 @@ void AddNotEnoughWindow(ScreenRows& rows, const NotEnough& w) {
     if (w.amount.empty()) {
         rows.Add(UiText(text, w.message, At(A::Center, 0, -25, 540, 70)).In(w.name).Font(24));
     } else {
-        rows.Add(UiText(text, w.message, At(A::Center, -70, -25, 300, 50))
+        rows.Add(UiText(text, w.message, At(A::Center, -84, -25, 300, 50))
                      .In(w.name)
                      .Aligned(TextAlign::Right));
-        rows.Add(UiText(w.amount, "", At(A::Center, 160, -25, 180, 50))
+        rows.Add(UiText(w.amount, "", At(A::Center, 164, -25, 180, 50))
                      .In(w.name)
                      .Font(30)
                      .Tint(kAccentColour)
@@ -31,8 +31,7 @@ void AddNotEnoughWindow(ScreenRows& rows, const NotEnough& w) {
     const std::string_view hide = rows.Keep("hide " + name);
     const bool earns = !w.earnAction.empty();
     if (earns)
-        rows.Add(UiButton(part(w.earnName, "Earn"), "Earn money",
-                          At(A::Center, -140, 95, 240, 60),
+        rows.Add(UiButton(part(w.earnName, "Earn"), "Earn money", At(A::Center, -140, 95, 240, 60),
                           rows.Keep(std::string(hide) + " ; " + std::string(w.earnAction)))
                      .In(w.name)
                      .Tint(kGoColour));

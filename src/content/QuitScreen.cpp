@@ -11,7 +11,7 @@ using A = Anchor;
 
 // clang-format off
 constexpr ScreenItem kQuit[] = {
-    UiButton("QuitButton", "Quit", At(A::TopLeft, 105, 296, 170, 46), "show QuitWindow").In("HomePanel").Key("escape").Font(22),
+    UiButton("QuitButton", "Quit", At(A::TopRight, -105, 132, 170, 46), "show QuitWindow").In("HomePanel").Key("escape").Font(22),
     UiWindow("QuitWindow", "QUIT BAYDRIVE?", At(A::Center, 0, 0, 560, 280)),
     UiText("QuitWindowText", "Your progress is saved.", At(A::Center, 0, -25, 500, 50)).In("QuitWindow").Font(24),
     UiButton("QuitYes", "Quit", At(A::Center, -130, 80, 220, 60), "MainMenu.Exit").In("QuitWindow").Tint(kLockColour),

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/ui/PanelStack.h"
-#include "platform/ui/WidgetHit.h"
 #include "platform/ui/UiBuild.h"
+#include "platform/ui/WidgetHit.h"
 #include "support/SceneFixture.h"
 
 namespace bd {

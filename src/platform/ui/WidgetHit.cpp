@@ -63,8 +63,8 @@ bool TakesPointer(const Widget& w) {
     if (dynamic_cast<const Panel*>(&w)) return w.color.a > 0.f;
     if (auto* s = dynamic_cast<const Slider*>(&w)) return s->interactable;
     return dynamic_cast<const Button*>(&w) || dynamic_cast<const Toggle*>(&w) ||
-           dynamic_cast<const Dropdown*>(&w) ||
-           dynamic_cast<const InputField*>(&w) || dynamic_cast<const PointerArea*>(&w);
+           dynamic_cast<const Dropdown*>(&w) || dynamic_cast<const InputField*>(&w) ||
+           dynamic_cast<const PointerArea*>(&w);
 }
 
 Widget* TopmostAt(const std::vector<Widget*>& shown, glm::vec2 canvas) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PanelStack.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -32,6 +33,7 @@ const glm::vec4 kFieldText{0.08f, 0.09f, 0.12f, 1.f};
 const glm::vec4 kTrack{0.12f, 0.14f, 0.18f, 0.9f};
 const glm::vec4 kAccent{0.16f, 0.45f, 0.85f, 1.f};
 const glm::vec4 kOutline{0.62f, 0.66f, 0.74f, 1.f};
+const glm::vec4 kDimColour{0.f, 0.f, 0.f, 0.45f};
 
 // Colours come from game fields: out-of-range components are clamped and NaN ones read 0.
 ImU32 Col(glm::vec4 c) {
@@ -203,6 +205,13 @@ class Painter {
                         ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), Col(i.color));
     }
 
+    // A shade over the whole window.
+    void Dim() const {
+        glm::vec2 window =
+            f_.map->offset * 2.f + glm::vec2(kCanvasWidth, kCanvasHeight) * f_.map->scale;
+        f_.back->AddRectFilled(ImVec2(0, 0), ImVec2(window.x, window.y), Col(kDimColour));
+    }
+
     void Field(ImDrawList* l, const Box& b, bool hovered) const {
         l->AddRectFilled(b.min, b.max, Col(hovered ? kField : Shade(kField, 0.94f)), Round(b));
     }
@@ -248,7 +257,19 @@ void WidgetPainter::Paint(const Scene& scene, const WidgetInput& input, const Fr
     auto shown = ShownWidgets(scene);
     const Widget* hovered = TopmostAt(shown, f.pointer);
     const Dropdown* open = input.OpenDropdown(scene);
-    for (const Widget* w : shown) p.Draw(*w, input, scene, !open && w == hovered);
+    // Under the newest dialog the rest is dimmed, so it is plain what takes the input now; a
+    // dialog over the whole canvas is its own backdrop.
+    const Panel* top = shown.empty() ? nullptr : DialogOf(shown.back()->gameObject());
+    std::size_t topLayer = shown.size();
+    while (top && topLayer > 0 && DialogOf(shown[topLayer - 1]->gameObject()) == top) --topLayer;
+    const CanvasBox topBox = top ? Resolve(top->rect) : CanvasBox{};
+    const bool dim = top && !(topBox.left <= 0 && topBox.top <= 0 &&
+                              topBox.left + topBox.width >= kCanvasWidth &&
+                              topBox.top + topBox.height >= kCanvasHeight);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (dim && i == topLayer) p.Dim();
+        p.Draw(*shown[i], input, scene, !open && shown[i] == hovered);
+    }
     if (open) p.OptionList(*open, f.pointer);
 }
 

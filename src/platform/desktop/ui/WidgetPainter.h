@@ -20,7 +20,7 @@ struct CanvasMap;
 // stack's order (ui::ShownWidgets):
 // panels and images as filled rectangles or tinted pictures (an image's fill amount as a
 // partial bar from the left), texts in their size, alignment and colour, and the controls in
-// their current state.
+// their current state. Everything under the newest dialog is dimmed.
 class WidgetPainter {
   public:
     explicit WidgetPainter(const Fonts& fonts) : fonts_(fonts) {}
