@@ -66,29 +66,32 @@ void AddShopCard(ScreenRows& rows, const ShopCard& card) {
     rows.Add(
         UiPanel(cardName, At(A::TopLeft, x, y, kCardWidth, kCardHeight), kBarColour).In("CarShop"));
     rows.Add(
-        UiText(rows.Keep(pos + "Name"), rows.Keep(card.carName), At(A::TopLeft, x, y - 58, 220, 34))
+        UiText(rows.Keep(pos + "Name"), rows.Keep(card.carName), At(A::TopLeft, x, y - 66, 224, 28))
             .In(cardName)
-            .Font(24)
+            .Font(21)
             .Tint(kAccentColour));
-    rows.Add(UiText(rows.Keep(pos + "CupsPrice"), rows.Keep(FormatGrouped(card.cups) + " cups"),
-                    At(A::TopLeft, x - 58, y - 14, 112, 36))
+    // The car itself, drawn from its model where a window shows the shop; its colour elsewhere.
+    rows.Add(UiImage(rows.Keep(pos + "Picture"), At(A::TopLeft, x, y - 11, 210, 84), card.colour)
                  .In(cardName)
-                 .Font(22));
-    rows.Add(UiText(rows.Keep(pos + "MoneyPrice"), rows.Keep(FormatGrouped(card.money) + " $"),
-                    At(A::TopLeft, x + 58, y - 14, 112, 36))
-                 .In(cardName)
-                 .Font(22));
-    rows.Add(UiButton(rows.Keep(pos + "BuyCups"), "With cups",
-                      At(A::TopLeft, x - 58, y + 46, 108, 52),
-                      rows.Keep("CarShopController.POS" + n + "SHOPBUYCUPS"))
-                 .In(cardName)
-                 .Font(18));
-    rows.Add(UiButton(rows.Keep(pos + "BuyMoney"), "With $",
-                      At(A::TopLeft, x + 58, y + 46, 108, 52),
-                      rows.Keep("CarShopController.POS" + n + "SHOPBUYMONEY"))
-                 .In(cardName)
-                 .Font(18)
-                 .Tint(kGoColour));
+                 .Picture(rows.Keep(card.picture)));
+    // Each buy button carries its price.
+    struct Buy {
+        const char* suffix;
+        const char* operation;
+        float dx;
+        std::string price;
+    };
+    for (const Buy& b : {Buy{"Cups", "SHOPBUYCUPS", -58, FormatGrouped(card.cups) + " cups"},
+                         Buy{"Money", "SHOPBUYMONEY", 58, FormatGrouped(card.money) + " $"}}) {
+        const UiRect r = At(A::TopLeft, x + b.dx, y + 57, 108, 44);
+        const std::string_view button = rows.Keep(pos + "Buy" + b.suffix);
+        ScreenItem buy =
+            UiButton(button, "", r, rows.Keep("CarShopController.POS" + n + b.operation)).In(cardName);
+        rows.Add(b.dx > 0 ? buy.Tint(kGoColour) : buy);
+        rows.Add(UiText(rows.Keep(pos + b.suffix + "Price"), rows.Keep(b.price), r)
+                     .In(button)
+                     .Font(20));
+    }
 }
 
 }  // namespace bd

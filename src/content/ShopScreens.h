@@ -20,10 +20,12 @@ struct ShopCard {
     std::string carName;
     int cups;
     int money;
+    std::string picture;  // the car's template, for the picture of it
+    glm::vec4 colour;     // the car's body colour, shown where no picture can be drawn
 };
 // The card of one position (object "CarShopPos" + n in "CarShop"), five cards to a row: the
-// car's name, both prices and a buy button for each currency, which run the shop's
-// "POS" + n + "SHOPBUYCUPS" and "POS" + n + "SHOPBUYMONEY".
+// car's name, its picture and a buy button for each currency carrying its price, which run the
+// shop's "POS" + n + "SHOPBUYCUPS" and "POS" + n + "SHOPBUYMONEY".
 void AddShopCard(ScreenRows& rows, const ShopCard& card);
 
 }  // namespace bd

@@ -34,8 +34,10 @@ void BuildShopScene(Scene& s) {
     ScreenRows cards;
     for (const ShopPosition& offer : CarShopController::Positions()) {
         const CarInfo* car = FindCar(offer.car);
+        const CarColour c = car ? car->colour : CarColour{0.3f, 0.3f, 0.3f};
         AddShopCard(cards, {static_cast<int>(&offer - CarShopController::Positions().data()) + 1,
-                            car ? car->name : "", offer.cups, offer.money});
+                            car ? car->name : "", offer.cups, offer.money,
+                            std::to_string(offer.car) + "_Car", glm::vec4(c.r, c.g, c.b, 1.f)});
     }
     const BuiltScreen offers = BuildScreen(s, cards.Rows(), kMenuLook);
     for (int n = 1; n <= CarShopController::kPositions; ++n)

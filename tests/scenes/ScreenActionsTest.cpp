@@ -35,7 +35,7 @@ TEST(ScreenActions, EveryButtonOfTheGarageAndTheShopReachesWhatItNames) {
     for (auto table : {ShopHeadScreen(), ShopFootScreen()})
         ExpectEveryActionResolves(fx.scene(), table);
     ScreenRows cards;
-    for (int n = 1; n <= 15; ++n) AddShopCard(cards, {n, "Car", 1, 2});
+    for (int n = 1; n <= 15; ++n) AddShopCard(cards, {n, "Car", 1, 2, "0_Car", glm::vec4(1.f)});
     ExpectEveryActionResolves(fx.scene(), cards.Rows());
 }
 

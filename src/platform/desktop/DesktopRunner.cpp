@@ -24,6 +24,7 @@
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/desktop/ui/ImGuiLayer.h"
 #include "platform/desktop/ui/ImageTextures.h"
+#include "platform/desktop/ui/TemplatePictures.h"
 #include "platform/desktop/ui/WidgetInput.h"
 #include "platform/desktop/ui/WidgetPainter.h"
 
@@ -276,11 +277,12 @@ class WindowedGame {
         Scene* scene = engine_.activeScene();
         if (!scene) return;
         glm::ivec2 drawable = window_.DrawableSize();
+        templates_.Prepare(engine_, drawable);
         sceneDraw_.Draw(engine_, *scene, drawable);
         imgui_.Begin(drawable, static_cast<float>(dt_));
         ui::CanvasMap map = ui::CanvasMap::Fit(drawable);
         ui::WidgetPainter::Frame f{imgui_.Back(), imgui_.Front(), &map, pointerCanvas_,
-                                   engine_.time.realtimeSinceStartup, &pictures_};
+                                   engine_.time.realtimeSinceStartup, &pictures_, &templates_};
         painter_.Paint(*scene, widgets_, f);
         painter_.PaintLabels(engine_.gui, f);
         if (const AsyncSceneLoad* load = engine_.asyncLoad(); load && !load->isDone)
@@ -328,6 +330,7 @@ class WindowedGame {
     SceneDraw sceneDraw_;
     ui::ImGuiLayer imgui_;
     ui::ImageTextures pictures_;
+    ui::TemplatePictures templates_{sceneDraw_};
     ui::WidgetPainter painter_;
     ui::WidgetInput widgets_;
     SdlInput sdlInput_;

@@ -22,6 +22,8 @@ namespace {
 
 // Where the view stands when a scene has no camera: behind and above the origin, looking at it.
 constexpr glm::vec3 kDefaultEye{0.0f, 4.0f, -9.0f};
+// Behind a picture drawn for a menu: the menus' dark blue.
+constexpr glm::vec3 kPictureBackdrop{0.10f, 0.12f, 0.17f};
 
 // Drops the entries nothing but the cache still holds: their source objects are gone, and a new
 // object may later get the same address.
@@ -81,6 +83,17 @@ struct SceneDraw::Cache {
         return &e.texture;
     }
 
+    gl::DrawItem ItemFor(const MeshRenderer& r) {
+        gl::DrawItem item;
+        item.mesh = MeshFor(r.mesh);
+        item.material =
+            r.materials.empty() || !r.materials.front() ? nullptr : MaterialFor(r.materials.front());
+        item.model = r.gameObject().WorldMatrix();
+        item.castShadow = r.castShadows;
+        item.receiveShadow = r.receiveShadows;
+        return item;
+    }
+
     const gl::SurfaceMaterial* MaterialFor(const std::shared_ptr<Material>& m) {
         auto it = materials.find(m.get());
         if (it == materials.end()) it = materials.emplace(m.get(), MaterialEntry{m, {}}).first;
@@ -123,15 +136,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
         if (!component->IsActiveAndEnabled()) continue;
         if (auto* r = dynamic_cast<const MeshRenderer*>(component)) {
             if (!r->mesh || r->mesh->indices.empty()) continue;
-            gl::DrawItem item;
-            item.mesh = c.MeshFor(r->mesh);
-            item.material = r->materials.empty() || !r->materials.front()
-                                ? nullptr
-                                : c.MaterialFor(r->materials.front());
-            item.model = r->gameObject().WorldMatrix();
-            item.castShadow = r->castShadows;
-            item.receiveShadow = r->receiveShadows;
-            c.items.push_back(item);
+            c.items.push_back(c.ItemFor(*r));
         } else if (auto* cam = dynamic_cast<const Camera*>(component)) {
             c.cameras.push_back(cam);
         } else if (auto* l = dynamic_cast<const Light*>(component)) {
@@ -183,6 +188,23 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     DropUnused(c.meshes);
     DropUnused(c.materials);
     DropUnused(c.textures);
+}
+
+void SceneDraw::DrawPicture(Engine& engine, std::span<const MeshRenderer* const> renderers,
+                            const gl::ViewCamera& camera, glm::ivec2 drawableSize) {
+    renderer_.SetQualityLevel(engine.render.qualityLevel);
+    renderer_.SetMultisampleCount(engine.render.antiAliasing);
+    gl::RenderEnvironment& env = renderer_.Environment();
+    const glm::vec3 sky = env.skyColor;
+    env.skyColor = kPictureBackdrop;
+    env.sun = gl::DirectionalLight{};
+    renderer_.BeginFrame(drawableSize);
+    Cache& c = *cache_;
+    c.items.clear();
+    for (const MeshRenderer* r : renderers)
+        if (r->mesh && !r->mesh->indices.empty()) c.items.push_back(c.ItemFor(*r));
+    renderer_.Render(camera, c.items);
+    env.skyColor = sky;
 }
 
 void SceneDraw::Forget() { cache_ = std::make_unique<Cache>(); }

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include <glm/glm.hpp>
 
 namespace bd {
 
 class Engine;
+class MeshRenderer;
 class Scene;
 namespace gl {
 class Renderer;
+struct ViewCamera;
 }
 
 // Draws what a scene's cameras see: its mesh renderers under its light, with trails and
@@ -23,6 +26,10 @@ public:
     SceneDraw& operator=(const SceneDraw&) = delete;
 
     void Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize);
+    // Draws just these renderers, shown or not, as `camera` sees them under the default light
+    // and against a dark backdrop, into the window (a picture for a menu, see TemplatePictures).
+    void DrawPicture(Engine& engine, std::span<const MeshRenderer* const> renderers,
+                     const gl::ViewCamera& camera, glm::ivec2 drawableSize);
     void Forget();
 
 private:

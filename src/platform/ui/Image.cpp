@@ -13,6 +13,7 @@ float Image::DrawnWidth() const {
 }
 
 void Image::Describe(Describer& d) {
+    d.Field("templatePicture", templatePicture);
     Widget::Describe(d);
     d.Field("sprite", sprite);
     d.Field("fillAmount", fillAmount);

@@ -26,6 +26,9 @@ class Image : public Widget {
     bool filled = false;
     float fillAmount = 1.f;
     float angle = 0.f;
+    // A picture of this object template (a car on a shop tile), drawn by a front-end that can;
+    // the colour shows until then, and in headless runs.
+    std::string templatePicture;
     void SetFill(float f);
     void ShowSprite(const Sprite& s) {
         sprite = s.name;

@@ -51,9 +51,11 @@ struct Builder {
                 w->SetActive(false);
                 return w;
             }
-            case ScreenKind::Image:
-                return &ui::MakeImage(s, name, r, item.colour.value_or(look.bar), parent)
-                            ->gameObject();
+            case ScreenKind::Image: {
+                Image* i = ui::MakeImage(s, name, r, item.colour.value_or(look.bar), parent);
+                i->templatePicture = std::string(item.picture);
+                return &i->gameObject();
+            }
             case ScreenKind::Text: {
                 Text* t = ui::MakeText(s, name, label, r, parent,
                                        item.fontSize > 0 ? item.fontSize : look.textSize);

@@ -61,6 +61,7 @@ struct ScreenItem {
     std::string_view shortcut{};  // buttons: a key that presses it while shown
     bool hidden = false;
     std::optional<bool> modal{};  // a dialog; by default windows are and panels are not
+    std::string_view picture{};   // images: an object template to show a picture of
 
   private:
     // Defined before its callers: clang evaluates the constant tables before it would
@@ -83,6 +84,7 @@ struct ScreenItem {
     constexpr ScreenItem Aligned(TextAlign a) const { return With(&ScreenItem::align, a); }
     constexpr ScreenItem Key(std::string_view k) const { return With(&ScreenItem::shortcut, k); }
     constexpr ScreenItem Hidden() const { return With(&ScreenItem::hidden, true); }
+    constexpr ScreenItem Picture(std::string_view t) const { return With(&ScreenItem::picture, t); }
     constexpr ScreenItem Modal() const { return With(&ScreenItem::modal, std::optional(true)); }
     // A window that is a page of its screen rather than a dialog over it.
     constexpr ScreenItem Modeless() const { return With(&ScreenItem::modal, std::optional(false)); }

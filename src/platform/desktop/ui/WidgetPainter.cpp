@@ -11,6 +11,7 @@
 #include "platform/desktop/ui/CanvasMap.h"
 #include "platform/desktop/ui/Fonts.h"
 #include "platform/desktop/ui/ImageTextures.h"
+#include "platform/desktop/ui/TemplatePictures.h"
 #include "platform/desktop/ui/TextLayout.h"
 #include "platform/desktop/ui/WidgetHit.h"
 #include "platform/desktop/ui/WidgetInput.h"
@@ -174,6 +175,14 @@ class Painter {
     // distort it); a plain colour bleeds to the window's edge like a panel.
     void DrawImage(ImDrawList* l, const Image& i, const Box& b) const {
         if (i.angle != 0.f && std::isfinite(i.angle)) return DrawTurned(l, i, b);
+        if (!i.templatePicture.empty() && f_.templates) {
+            if (GLuint id = f_.templates->For(i.templatePicture)) {
+                auto texture = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id));
+                // Its rows are bottom first.
+                l->AddImage(texture, b.min, b.max, ImVec2(0, 1), ImVec2(1, 0));
+                return;
+            }
+        }
         float share = i.DrawnWidth();
         Box fill = i.texture || i.filled ? b : Bleed(Resolve(i.rect));
         if (i.filled) fill.max.x = b.min.x + b.w() * share;

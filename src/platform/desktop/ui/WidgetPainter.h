@@ -13,6 +13,7 @@ namespace bd::ui {
 
 class Fonts;
 class ImageTextures;
+class TemplatePictures;
 class WidgetInput;
 struct CanvasMap;
 
@@ -32,6 +33,7 @@ class WidgetPainter {
         glm::vec2 pointer;        // canvas position of the mouse, for hover highlights
         double time;              // seconds, for the text caret's blink
         ImageTextures* pictures;  // GL textures of the images' pictures (null: colours only)
+        TemplatePictures* templates = nullptr;  // pictures of templates (null: colours only)
     };
     void Paint(const Scene& scene, const WidgetInput& input, const Frame& f) const;
     // The immediate-mode labels of this frame's GUI pass, top-left aligned in their boxes, in
