@@ -111,7 +111,8 @@ void RimShop::ApplyChanges(bool IsApply) {
     ShopConfirm::Ask(money, TotalMoneyCount, WatchAd, FinalAccept, armed_, [this] { Purchase(); });
 }
 
-// The price may have moved since apply (the arrows stay live): what is pending now is paid.
+// The price may have moved since apply (scripts reach the steps under the confirmation): what
+// is pending now is paid.
 void RimShop::Purchase() {
     ShopConfirm::Finish(money, TotalMoneyCount, WatchAd, FinalAccept, armed_, *this,
                         PanelAfterApply, [this] {

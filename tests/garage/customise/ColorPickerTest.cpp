@@ -132,6 +132,17 @@ TEST(ColorPicker, APurchaseNeedsTwoHundredAndTakesItOnce) {
     }
 }
 
+// The body keys of the palette have no reader of their own: a bought body colour is also saved
+// through the car's body-colour switch, so it is still on the car after a drive.
+TEST(ColorPicker, ABoughtBodyColourStaysOnTheCar) {
+    Paint p;
+    p.Open(200);
+    p.Type("PaintHex", "20C040");
+    p.Press("PaintBuyBody");
+    p.DriveAndReturn();
+    EXPECT_EQ(paint::HexOf(p.MaterialOf("Body").color), "20C040FF");
+}
+
 TEST(ColorPicker, BoughtCaliperAndRimColoursComeBackAsWholeBytesInEveryScene) {
     Paint p;
     p.Open(1000, 3);

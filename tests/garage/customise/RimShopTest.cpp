@@ -107,6 +107,20 @@ TEST(RimShop, ConfirmingTakesThePriceOnceEvenAfterApplyingTwice) {
               TyreMeshForSize(4));
 }
 
+// The confirmation covers the arrows, but a script still reaches the shop's steps: what is
+// pending when the purchase is confirmed is what is paid, and only if the wallet holds it.
+TEST(RimShop, ConfirmingPaysWhatIsPendingThenOrNothing) {
+    Rims r;
+    r.Open(kRimPrices[1]);
+    r.Press("ChangeRimUp");
+    r.Press("RimApply");
+    r.shop->ChangeSliderRimValue(dir::Up);  // now the dearer rim is pending
+    r.Press("RimFinalAccept");
+    EXPECT_EQ(r.Money(), kRimPrices[1]);
+    EXPECT_TRUE(r.Shown("CustomizeShort"));
+    EXPECT_EQ(r.store().ReadInt("0RimSelected", -1), -1);
+}
+
 TEST(RimShop, ShortOfMoneyTheNotEnoughWindowShowsAndNothingIsStored) {
     Rims r;
     r.Open(kRimPrices[1] - 1);
