@@ -153,8 +153,9 @@ std::int32_t VehicleSelect::StepFrom(std::int32_t car, int step) const {
     if (step > 0 && car < kLastCar) return car + 1;
     if (step < 0 && car <= kLastCar) return std::max(car - 1, 0);
     const auto last = static_cast<std::int32_t>(Values.size()) - 1;
-    for (std::int32_t n = car + step; n > kLastCar && n <= last; n += step)
-        if (IsOwned(n)) return n;
+    // Wide enough for a shown number set from outside at the edge of its range.
+    for (std::int64_t n = std::int64_t{car} + step; n > kLastCar && n <= last; n += step)
+        if (IsOwned(static_cast<std::int32_t>(n))) return static_cast<std::int32_t>(n);
     return step < 0 ? kLastCar : car;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "progress/MoneyCounter.h"
 #include "progress/StoreKeys.h"
+#include "progress/WalletMath.h"
 
 namespace bd {
 namespace {
@@ -82,7 +83,9 @@ void RimShop::CheckChanges() {
     const bool rimChanged = r != StoredRim();
     const std::int32_t rimPrice =
         r >= 0 && static_cast<std::size_t>(r) < priceForRim.size() ? priceForRim[r] : 0;
-    TotalMoneyCount = (sizeChanged ? priceForSizeChange : 0) + (rimChanged ? rimPrice : 0);
+    // Prices are scene values: two huge ones add up to the largest price, never wrap round.
+    TotalMoneyCount =
+        SaturatingAdd(sizeChanged ? priceForSizeChange : 0, rimChanged ? rimPrice : 0);
     UpdateMoneyText();
 }
 
