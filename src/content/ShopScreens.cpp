@@ -28,9 +28,10 @@ constexpr ScreenItem kHead[] = {
 constexpr ScreenItem kFoot[] = {
     UiButton("CloseShop", "Close shop", At(A::Bottom, 0, -40, 240, 56), "CarShopController.CloseCarShop").In("CarShop"),
     // Shown after a purchase and when the shop closes: drive the new car or browse again.
-    UiPanel("ButtonsDriveTunContr", At(A::Bottom, 0, -40, 560, 64), kClear).Hidden(),
-    UiButton("DriveNewCar", "Drive in garage", At(A::Bottom, -150, -40, 260, 56), "load Garage").In("ButtonsDriveTunContr"),
-    UiButton("OpenShop", "Shop", At(A::Bottom, 150, -40, 260, 56), "CarShopController.OpenCarShop").In("ButtonsDriveTunContr"),
+    // Beside the close button, which stays while the shop is open.
+    UiPanel("ButtonsDriveTunContr", At(A::Bottom, 0, -40, 920, 64), kClear).Hidden(),
+    UiButton("DriveNewCar", "Drive in garage", At(A::Bottom, -330, -40, 260, 56), "load Garage").In("ButtonsDriveTunContr"),
+    UiButton("OpenShop", "Shop", At(A::Bottom, 330, -40, 260, 56), "CarShopController.OpenCarShop").In("ButtonsDriveTunContr"),
 
 };
 // clang-format on

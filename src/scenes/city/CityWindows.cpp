@@ -99,6 +99,10 @@ void AddCityWindows(Scene& s) {
     for (const ButtonRow& row : rows)
         ui::MakeButton(s, row.name, row.label, row.rect, row.parent)
             ->AddListener([manager, action = row.action] { (manager->*action)(); });
+    // Escape closes the newest of these windows, as in every menu.
+    for (const char* close : {"TrafficCloseButton", "EarnCloseButton", "SettingsCloseButton",
+                              "NoAdsCloseButton", "DriftCloseButton"})
+        s.Find(close)->GetComponent<Button>()->shortcut = "escape";
 }
 
 }  // namespace bd
