@@ -71,10 +71,10 @@ std::vector<CarBodyParams> CarBodyShapes() {
         p.rearWindowRake = 0.1f; p.roofInset = 0.04f;
     });
     add([](CarBodyParams& p) {   // supercar
-        p.length = 4.6f; p.width = 2.0f; p.height = 1.1f; p.groundClearance = 0.09f;
-        p.beltline = 0.6f; p.noseHeight = 0.3f; p.noseSlope = 0.35f; p.tailSlope = 0.05f;
+        p.length = 4.6f; p.width = 2.0f; p.height = 1.12f; p.groundClearance = 0.09f;
+        p.beltline = 0.68f; p.noseHeight = 0.3f; p.noseSlope = 0.35f; p.tailSlope = 0.05f;
         p.cabinPosition = 0.02f; p.cabinLength = 0.34f; p.windshieldRake = 0.55f;
-        p.rearWindowRake = 0.55f; p.spoilerHeight = 0.22f; p.wheelRadius = 0.33f;
+        p.rearWindowRake = 0.55f; p.spoilerHeight = 0.22f; p.wheelRadius = 0.32f;
     });
     add([](CarBodyParams& p) {   // truck cab
         p.length = 5.6f; p.width = 2.1f; p.height = 2.3f; p.groundClearance = 0.3f;

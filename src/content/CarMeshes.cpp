@@ -145,8 +145,6 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
     const float hullTop = std::max(H * std::clamp(p.beltline, 0.2f, 0.95f), y0 + 0.15f);
     const float hullH = hullTop - y0;
     const float z0 = -0.5f * L, z1 = 0.5f * L;
-    const float noseY = y0 + hullH * std::clamp(p.noseHeight, 0.25f, 1.0f);
-    const float tailY = y0 + hullH * std::clamp(p.tailHeight, 0.25f, 1.0f);
     const float noseRun = L * std::clamp(p.noseSlope, 0.0f, 0.45f);
     const float tailRun = L * std::clamp(p.tailSlope, 0.0f, 0.45f);
 
@@ -157,14 +155,38 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
     const float zf = 0.5f * wheelbase, zr = -0.5f * wheelbase;
     out.wheelCentres = {glm::vec3(-wx, wr, zf), glm::vec3(wx, wr, zf), glm::vec3(-wx, wr, zr),
                         glm::vec3(wx, wr, zr)};
+    const float archR = std::min(wr * 1.12f, hullTop - 0.04f - wr);
+
+    // The bonnet and the boot slope down to the ends, but never into an arch: where the slope
+    // would cut the arch round a wheel, its end is raised until it passes over the arch.
+    auto clearEnd = [&](float wanted, float run, float zc, float end) {
+        if (run <= 1e-4f || archR <= 0.0f) return wanted;
+        const float start = end > 0.0f ? end - run : end + run;  // where the slope begins
+        const float skin = 0.04f;
+        float needed = wanted;
+        for (int i = 0; i <= 16; ++i) {
+            const float z = zc - archR + 2.0f * archR * static_cast<float>(i) / 16.0f;
+            const float t = (z - start) / (end - start);  // 0 at the slope's start, 1 at the end
+            if (t <= 0.05f) continue;
+            const float dz = z - zc;
+            const float top = wr + std::sqrt(std::max(0.0f, archR * archR - dz * dz)) + skin;
+            // The slope's height at z is hullTop + (endY - hullTop) * t.
+            if (t < 1.0f) needed = std::max(needed, hullTop + (top - hullTop) / t);
+        }
+        return std::min(needed, hullTop);
+    };
+    const float noseY =
+        clearEnd(y0 + hullH * std::clamp(p.noseHeight, 0.25f, 1.0f), noseRun, zf, z1);
+    const float tailY =
+        clearEnd(y0 + hullH * std::clamp(p.tailHeight, 0.25f, 1.0f), tailRun, zr, z0);
 
     // Hull profile in (z, y), counter-clockwise, with arches round the wheels. Walk the bottom
-    // from the tail to the nose, then back over the top.
-    float archR = std::min(wr * 1.12f, hullTop - 0.04f - wr);
+    // from the tail to the nose, then back over the top. The bumpers stand higher than the
+    // sills, and the underside climbs to them from the arches, so the tyres show below the
+    // bumpers as well as in the arches.
     std::vector<glm::vec2> prof;
-    const float lift = 0.15f * hullH;
+    const float lift = std::min(0.3f * hullH, 0.6f * (std::min(noseY, tailY) - y0));
     prof.push_back({z0, y0 + lift});
-    prof.push_back({z0 + 0.04f * L, y0});
     auto upperY = [&](float z) {
         const glm::vec2 top[4] = {
             {z0, tailY}, {z0 + tailRun, hullTop}, {z1 - noseRun, hullTop}, {z1, noseY}};
@@ -178,9 +200,11 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
         return hullTop;
     };
     auto arch = [&](float zc) {
-        if (archR <= 0.0f) return;
         float dy = y0 - wr;  // bottom line relative to the wheel centre (negative)
-        if (archR <= std::abs(dy)) return;
+        if (archR <= std::abs(dy)) {
+            prof.push_back({zc, y0});  // no arch: the sill runs on under the wheel
+            return;
+        }
         float half = std::asin(std::clamp(dy / archR, -1.0f, 1.0f));  // angle below horizontal
         // From the rear intersection (angle pi - half) over the top to the front (half).
         const int steps = 7;
@@ -195,7 +219,6 @@ CarBodyMeshData MakeCarBody(const CarBodyParams& p) {
     };
     arch(zr);
     arch(zf);
-    prof.push_back({z1 - 0.05f * L, y0});
     prof.push_back({z1, y0 + lift});
     prof.push_back({z1, noseY});
     prof.push_back({z1 - noseRun, hullTop});

@@ -65,7 +65,9 @@ struct CarBodyParams {
     float spoilerHeight = 0.0f;    // rear wing height above the hull (0 = none), metres
     float wheelRadius = 0.33f;
     float wheelbase = 0.62f;   // axle distance, fraction of length
-    float trackInset = 0.12f;  // wheel centre inset from the side, metres
+    // Wheel centre inset from the side, metres: the shared tyre (22 cm wide at a 34 cm radius)
+    // then stands a little proud of the body, so the wheels show from behind.
+    float trackInset = 0.09f;
 };
 
 struct CarBodyMeshData {

@@ -24,6 +24,11 @@ constexpr float kSuspensionDistance = 0.4f;  // longest reach of every wheel's s
 constexpr float kRestShare = 0.7f;           // of it the spring's rest length (WheelCollider)
 constexpr float kGravity = 9.81f;
 constexpr float kRearGripFactor = 1.08f;  // a little more grip behind keeps the cars stable
+// Lifting off in gear slows a car by about this share of g on top of its tyres' rolling and
+// the air: some 0.6 m/s^2, 1 m/s^2 in all at motorway speed, as a driver knows it.
+constexpr float kEngineBraking = 0.06f;
+constexpr float kRollingResistance = 0.015f;  // of the load on each tyre
+constexpr float kMaxReverseKmh = 30.f;
 const char* const kWheelColliderNames[4] = {"WheelCollider_FL", "WheelCollider_FR",
                                             "WheelCollider_RL", "WheelCollider_RR"};
 
@@ -33,6 +38,9 @@ VehicleParams TuningOf(const CarInfo& info) {
     VehicleParams t;
     t.engineForce = info.engineForceN;
     t.maxSpeedKmh = info.maxSpeedKmh;
+    t.maxReverseKmh = kMaxReverseKmh;
+    t.engineBrakeForce = kEngineBraking * info.massKg * kGravity;
+    t.rollingResistance = kRollingResistance;
     t.brakeForce = info.brakeForceN;
     t.handBrakeForce = info.brakeForceN * 0.6f;
     t.frontGrip = info.grip;

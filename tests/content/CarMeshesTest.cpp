@@ -15,6 +15,24 @@ namespace {
 
 using test::Closed;
 
+// Height of the first surface of `m` met by a ray straight down at (x, z), or -1 when none.
+float TopAt(const MeshData& m, float x, float z) {
+    float best = -1.0f;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const glm::vec3& a = m.positions[m.indices[t]];
+        const glm::vec3& b = m.positions[m.indices[t + 1]];
+        const glm::vec3& c = m.positions[m.indices[t + 2]];
+        // Barycentric coordinates of (x, z) in the triangle's plan view.
+        const float d = (b.z - c.z) * (a.x - c.x) + (c.x - b.x) * (a.z - c.z);
+        if (std::abs(d) < 1e-9f) continue;
+        const float u = ((b.z - c.z) * (x - c.x) + (c.x - b.x) * (z - c.z)) / d;
+        const float v = ((c.z - a.z) * (x - c.x) + (a.x - c.x) * (z - c.z)) / d;
+        if (u < 0.0f || v < 0.0f || u + v > 1.0f) continue;
+        best = std::max(best, u * a.y + v * b.y + (1.0f - u - v) * c.y);
+    }
+    return best;
+}
+
 TEST(CarMeshes, WheelStylesAreDistinctAndValid) {
     std::vector<std::set<std::tuple<long, long, long>>> rimShapes;
     for (int s = 0; s < kRimStyleCount; ++s) {
@@ -81,6 +99,40 @@ TEST(CarMeshes, SixteenCarBodiesFromData) {
                       static_cast<std::size_t>(std::lround((hi.z - lo.z) * 1000 + hi.y * 10)));
     }
     EXPECT_EQ(shapes.size(), 16u);
+}
+
+}  // namespace
+}  // namespace bd
+
+namespace bd {
+namespace {
+
+// Seen from above, every wheel lies under the body: no part of a tyre comes up through the
+// bonnet or the boot, the wheel arches stay closed over the tyres. Seen from the side or from
+// behind, the bumpers stand higher than the sills, so the tyres show below them.
+TEST(CarMeshes, EveryWheelStaysInItsArchUnderTheBody) {
+    const auto cars = CarBodyShapes();
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const CarBodyParams& p = cars[i];
+        const CarBodyMeshData car = MakeCarBody(p);
+        for (const glm::vec3& w : car.wheelCentres) {
+            for (int k = -8; k <= 8; ++k) {
+                const float dz = p.wheelRadius * static_cast<float>(k) / 8.0f;
+                const float tyreTop =
+                    w.y + std::sqrt(std::max(0.0f, p.wheelRadius * p.wheelRadius - dz * dz));
+                EXPECT_GT(TopAt(car.body, w.x, w.z + dz), tyreTop + 0.02f)
+                    << "car " << i << ": the tyre at z " << w.z << " shows through the body at "
+                    << w.z + dz;
+            }
+        }
+        const float hullTop = p.height * p.beltline;
+        for (float end : {-0.5f * p.length + 0.01f, 0.5f * p.length - 0.01f}) {
+            glm::vec3 lo{1e9f}, hi{-1e9f};
+            for (const glm::vec3& v : car.body.positions)
+                if (std::abs(v.z - end) < 0.02f && v.y < hullTop) lo = glm::min(lo, v);
+            EXPECT_GT(lo.y, p.groundClearance + 0.1f) << "car " << i << ": bumper at " << end;
+        }
+    }
 }
 
 }  // namespace

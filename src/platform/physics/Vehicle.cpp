@@ -232,10 +232,14 @@ float Vehicle::MaxSteerAt(float speed) const {
     const float t = std::clamp(v / vmax, 0.f, 1.f);
     float angle = eff_.maxSteer * (1.f + (params_.highSpeedSteerFactor - 1.f) * t);
     // At speed, no more lock than the front tyres can use: the angle of the tightest turn
-    // their grip holds plus one and a half times their peak slip angle.
+    // their grip holds plus one and a half times their peak slip angle. Reversing, a turn
+    // well inside their grip, with no slip to spare.
     if (v > 1.f && wheelbase_ > 0.1f) {
-        float grip = frontGrip_ * 9.81f;
-        float limit = std::atan(wheelbase_ * grip / (v * v)) + 1.5f * params_.tyrePeakSlip;
+        const float grip = frontGrip_ * 9.81f;
+        const float limit =
+            speed < 0.f
+                ? std::atan(wheelbase_ * grip * std::max(0.05f, params_.reverseSteerGrip) / (v * v))
+                : std::atan(wheelbase_ * grip / (v * v)) + 1.5f * params_.tyrePeakSlip;
         angle = std::min(angle, limit * preset_->steerScale);
     }
     return angle;

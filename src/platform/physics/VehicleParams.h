@@ -70,7 +70,10 @@ struct VehicleParams {
     float maxSteerAngleDeg = 35.f;
     float highSpeedSteerFactor = 0.3f;  // steering left at maximum speed
     float steerSpeedDeg = 180.f;        // how fast the wheels turn to the input, deg/s
-    float tyrePeakSlip = 0.12f;         // slip angle (rad) of the peak lateral force
+    // Reversing, the steered wheels trail: once they slide the car spins round. So a reversing
+    // car turns no tighter than this share of the front tyres' grip holds.
+    float reverseSteerGrip = 0.45f;
+    float tyrePeakSlip = 0.12f;  // slip angle (rad) of the peak lateral force
     // Lateral force when sliding well past the peak, of the peak. Less at the front than at
     // the rear keeps a car stable at the limit (it runs wide instead of spinning).
     float frontSlideGrip = 0.8f;

@@ -42,15 +42,55 @@ TEST(FollowCamera, StandsBehindAndAboveTheCarLookingAtIt) {
     }
 }
 
-TEST(FollowCamera, EasesAfterAMovingCarAndKeepsStillWithoutOne) {
+// Ground distance from the camera to the car.
+float Behind(const Rig& r) {
+    glm::vec3 d = r.car->WorldPosition() - r.camera->WorldPosition();
+    return glm::length(glm::vec2(d.x, d.z));
+}
+
+TEST(FollowCamera, KeepsItsDistanceAsTheCarSpeedsUp) {
     test::SceneFixture fx;
     Rig r = Build(fx, {0, 0, 0}, 0);
-    r.car->transform.position = {0, 0, 10};
+    float z = 0, speed = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        speed += 10.0f * static_cast<float>(test::SceneFixture::kDt);  // up to 100 m/s
+        z += speed * static_cast<float>(test::SceneFixture::kDt);
+        r.car->transform.position = {0, 0, z};
+        fx.Frames(1);
+        ASSERT_NEAR(Behind(r), r.follow->distance, 1e-3f) << "at " << speed << " m/s";
+        ASSERT_NEAR(r.camera->WorldPosition().x, 0.0f, 1e-4f);
+    }
+}
+
+TEST(FollowCamera, SwingsRoundBehindATurningCarAndFollowsAPlacedOneAtOnce) {
+    test::SceneFixture fx;
+    Rig r = Build(fx, {0, 0, 0}, 0);
+    r.car->transform.rotation = EulerDegrees(0, 90, 0);  // now heading along +X
     fx.Frames(1);
-    const float behind = 10 - r.camera->WorldPosition().z;
-    EXPECT_GT(behind, r.follow->distance + 5);  // lags behind at first
+    EXPECT_NEAR(Behind(r), r.follow->distance, 1e-3f);
+    EXPECT_LT(r.camera->WorldPosition().z, -r.follow->distance * 0.9f);  // still behind the old way
     fx.Frames(120);
-    EXPECT_NEAR(10 - r.camera->WorldPosition().z, r.follow->distance, 1e-2f);
+    EXPECT_NEAR(r.camera->WorldPosition().x, -r.follow->distance, 1e-2f);
+    EXPECT_NEAR(r.camera->WorldPosition().z, 0.0f, 1e-2f);
+
+    // Put down far away, facing back: no swing, no flight across the map.
+    r.car->transform.position = {200, 3, 50};
+    r.car->transform.rotation = EulerDegrees(0, -90, 0);
+    fx.Frames(1);
+    const glm::vec3 want{200 + r.follow->distance, 3 + r.follow->height, 50};
+    EXPECT_LT(glm::distance(r.camera->WorldPosition(), want), 1e-3f);
+}
+
+TEST(FollowCamera, EasesUpAfterAJumpAndKeepsStillWithoutACar) {
+    test::SceneFixture fx;
+    Rig r = Build(fx, {0, 0, 0}, 0);
+    r.car->transform.position = {0, 2, 0};
+    fx.Frames(1);
+    const float y = r.camera->WorldPosition().y - r.follow->height;
+    EXPECT_GT(y, 0.0f);
+    EXPECT_LT(y, 1.0f);
+    fx.Frames(120);
+    EXPECT_NEAR(r.camera->WorldPosition().y, 2 + r.follow->height, 1e-2f);
 
     fx.scene().Destroy(r.car);
     fx.Frames(1);
