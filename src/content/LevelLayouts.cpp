@@ -96,11 +96,12 @@ constexpr ParkingLayout kParking[] = {
 };
 static_assert(std::size(kParking) == kParkingLevelCount);
 
-constexpr PiecePlacement kYard[] = {{K::Ground, 0, 0},
-                                    {K::Wall, 0, -50, 0, 100},
-                                    {K::Wall, 0, 50, 0, 100},
-                                    {K::Wall, -50, 0, 90, 100},
-                                    {K::Wall, 50, 0, 90, 100}};
+constexpr PiecePlacement kYard[] = {
+    {K::Ground, 0, 0},
+    {K::Wall, 0, BoundWallAt(-49.8f), 0, 112, kBoundWall, kBoundWallHeight},
+    {K::Wall, 0, BoundWallAt(49.8f), 0, 112, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(-49.8f), 0, 90, 112, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(49.8f), 0, 90, 112, kBoundWall, kBoundWallHeight}};
 
 // The city: a three-by-three street grid with four buildings in each of its blocks, and a ring
 // highway 800 m a side around it, joined to the grid by spurs on the west, south and north (the
@@ -109,10 +110,10 @@ constexpr PiecePlacement kYard[] = {{K::Ground, 0, 0},
 constexpr PiecePlacement kCity[] = {
     {K::Ground, 0, 0, 0, 880, 880},
     // Walls round the edge of the ground, beyond the highway.
-    {K::Wall, 0, -440, 0, 880},
-    {K::Wall, 0, 440, 0, 880},
-    {K::Wall, -440, 0, 90, 880},
-    {K::Wall, 440, 0, 90, 880},
+    {K::Wall, 0, BoundWallAt(-439.8f), 0, 892, kBoundWall, kBoundWallHeight},
+    {K::Wall, 0, BoundWallAt(439.8f), 0, 892, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(-439.8f), 0, 90, 892, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(439.8f), 0, 90, 892, kBoundWall, kBoundWallHeight},
     // Grid roads running east-west, extended west to the highway.
     {K::Road, -138, -120, 90, 0, 536},
     {K::Road, -138, 0, 90, 0, 536},
@@ -201,10 +202,14 @@ constexpr PiecePlacement kC11[] = {{K::Bay, -40, -128.5f, -90},
                                    {K::Barrier, -40, -131}};
 // The drift area's asphalt is road, where its drifts score.
 constexpr PiecePlacement kC12[] = {{K::Road, 0, 180, 0, 60, 50},
-                                   {K::DriftZone, 0, 180},     {K::Cone, -30, 155},
-                                   {K::Cone, 30, 155},         {K::Cone, -30, 205},
-                                   {K::Cone, 30, 205},         {K::Cone, 0, 180},
-                                   {K::Barrier, -32, 180, 90}, {K::Barrier, 32, 180, 90}};
+                                   {K::DriftZone, 0, 180},
+                                   {K::Cone, -30, 155},
+                                   {K::Cone, 30, 155},
+                                   {K::Cone, -30, 205},
+                                   {K::Cone, 30, 205},
+                                   {K::Cone, 0, 180},
+                                   {K::Barrier, -32, 180, 90},
+                                   {K::Barrier, 32, 180, 90}};
 
 constexpr std::span<const PiecePlacement> kCityParking[] = {kC0, kC1, kC2, kC3,  kC4,  kC5, kC6,
                                                             kC7, kC8, kC9, kC10, kC11, kC12};
@@ -273,10 +278,10 @@ constexpr PiecePlacement kFreeDrive[] = {
     {K::Building, -80, 80},
     {K::Building, 80, 80},
     {K::Building, 80, -80},
-    {K::Wall, 0, -140, 0, 280},
-    {K::Wall, 0, 140, 0, 280},
-    {K::Wall, -140, 0, 90, 280},
-    {K::Wall, 140, 0, 90, 280},
+    {K::Wall, 0, BoundWallAt(-139.8f), 0, 292, kBoundWall, kBoundWallHeight},
+    {K::Wall, 0, BoundWallAt(139.8f), 0, 292, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(-139.8f), 0, 90, 292, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(139.8f), 0, 90, 292, kBoundWall, kBoundWallHeight},
 };
 
 struct KindLook {
@@ -288,7 +293,7 @@ struct KindLook {
 
 // Indexed by PieceKind.
 constexpr std::array<KindLook, 12> kLooks{{
-    {"Ground", {120, 0.2f, 120}, {0.32f, 0.42f, 0.30f, 1}, ""},
+    {"Ground", {120, 4.f, 120}, {0.32f, 0.42f, 0.30f, 1}, ""},
     {"Road", {12, 0.05f, 100}, {0.22f, 0.22f, 0.24f, 1}, "Road"},
     {"Bay", {2.8f, 0.02f, 5.5f}, {0.95f, 0.85f, 0.20f, 1}, ""},
     {"ParkedCar", {1.9f, 1.5f, 4.5f}, {0.55f, 0.60f, 0.70f, 1}, ""},
@@ -321,6 +326,7 @@ glm::vec3 PieceSize(const PiecePlacement& piece) {
     glm::vec3 size = LookOf(piece.kind).size;
     if (piece.width > 0) size.x = piece.width;
     if (piece.length > 0) size.z = piece.length;
+    if (piece.height > 0) size.y = piece.height;
     return size;
 }
 

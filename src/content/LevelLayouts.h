@@ -10,8 +10,8 @@
 namespace bd {
 
 // One piece of level content, placed on the ground of its group: metres from the group's
-// origin, a turn in degrees about the vertical, and an optional footprint that replaces the
-// kind's own width (x) and length (z) when above 0.
+// origin, a turn in degrees about the vertical, and an optional size that replaces the kind's
+// own width (x), length (z) and height when above 0.
 struct PiecePlacement {
     PieceKind kind;
     float x;
@@ -19,6 +19,7 @@ struct PiecePlacement {
     float yaw = 0;
     float width = 0;
     float length = 0;
+    float height = 0;
 };
 
 // Where a car starts: metres on the ground and a heading in degrees (0 drives along +z).
@@ -27,6 +28,14 @@ struct Pose {
     float z;
     float yaw;
 };
+
+// The walls round a scene's ground are thick and tall: a car at top speed, over a metre and a
+// half a physics step, cannot get so far into one that it is pushed out over the top or the
+// far side.
+inline constexpr float kBoundWall = 6.f;
+inline constexpr float kBoundWallHeight = 4.f;
+// The middle of a boundary wall whose inner face stands at `face` (negative: the low side).
+constexpr float BoundWallAt(float face) { return face + (face < 0 ? -kBoundWall : kBoundWall) / 2; }
 
 struct ParkingLayout {
     Pose start;

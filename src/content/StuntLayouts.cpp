@@ -79,11 +79,12 @@ constexpr bool OneFinishEach() {
 }
 static_assert(OneFinishEach(), "every stunt level ends at exactly one finish");
 
-constexpr PiecePlacement kGround[] = {{K::Ground, 0, 50, 0, 200, 320},
-                                      {K::Wall, 0, -110, 0, 200},
-                                      {K::Wall, 0, 210, 0, 200},
-                                      {K::Wall, -100, 50, 90, 320},
-                                      {K::Wall, 100, 50, 90, 320}};
+constexpr PiecePlacement kGround[] = {
+    {K::Ground, 0, 50, 0, 200, 320},
+    {K::Wall, 0, BoundWallAt(-109.8f), 0, 212, kBoundWall, kBoundWallHeight},
+    {K::Wall, 0, BoundWallAt(209.8f), 0, 212, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(-99.8f), 50, 90, 332, kBoundWall, kBoundWallHeight},
+    {K::Wall, BoundWallAt(99.8f), 50, 90, 332, kBoundWall, kBoundWallHeight}};
 
 }  // namespace
 

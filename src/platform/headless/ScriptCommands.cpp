@@ -1,6 +1,7 @@
 #include "platform/headless/ScriptCommands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -262,14 +263,17 @@ void Choose(Context& c, const Args& a, const std::string&) {
 // Input devices.
 
 void Key(Context& c, const Args& a, const std::string&) {
+    // Keys go by the window's names, which are lower case ("Backspace" is "backspace").
+    std::string key = a[1];
+    for (char& ch : key) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     if (a[0] == "down") {
-        c.e.input.SetKey(a[1], true);
+        c.e.input.SetKey(key, true);
     } else if (a[0] == "up") {
-        c.e.input.SetKey(a[1], false);
+        c.e.input.SetKey(key, false);
     } else if (a[0] == "tap") {
-        c.e.input.SetKey(a[1], true);
+        c.e.input.SetKey(key, true);
         c.runner.RunFrames(1);
-        c.e.input.SetKey(a[1], false);
+        c.e.input.SetKey(key, false);
     } else {
         Fail("key takes down, up or tap");
     }

@@ -149,6 +149,30 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
         glm::vec3 pos = p.position();
         runner.Print(FormatShortest(pos.x) + " " + FormatShortest(pos.y) + " " +
                      FormatShortest(pos.z));
+    } else if (what == "place") {
+        // player place X Y Z [YAW [ROLL]]: set down at rest, turned YAW degrees about the
+        // vertical and rolled ROLL degrees about its length (180: on its roof).
+        if (a.size() < 4) Fail("usage: player place X Y Z [YAW [ROLL]]");
+        auto number = [&](std::size_t i, const char* what) {
+            return static_cast<float>(script::ParseNumber(a[i], what));
+        };
+        const glm::vec3 at{number(1, "x"), number(2, "y"), number(3, "z")};
+        const float yaw = a.size() > 4 ? number(4, "yaw") : 0.f;
+        const float roll = a.size() > 5 ? number(5, "roll") : 0.f;
+        p.Place(at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *
+                        glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1)));
+    } else if (what == "near") {
+        // player near X Y Z [METRES]: true when the car stands within METRES (0.5 unless given).
+        if (a.size() < 4) Fail("usage: player near X Y Z [METRES]");
+        const glm::vec3 at{script::ParseNumber(a[1], "x"), script::ParseNumber(a[2], "y"),
+                           script::ParseNumber(a[3], "z")};
+        const double within = a.size() > 4 ? script::ParseNumber(a[4], "metres") : 0.5;
+        runner.Print(glm::distance(p.position(), at) <= within ? "true" : "false");
+    } else if (what == "tilt") {
+        // Degrees between the car's up and the vertical: 0 upright, 180 on its roof.
+        const glm::vec3 up = p.rotation() * glm::vec3(0, 1, 0);
+        runner.Print(
+            std::to_string(std::lround(glm::degrees(std::acos(std::clamp(up.y, -1.f, 1.f))))));
     } else if (what == "engine") {
         runner.Print(p.engineOn ? "true" : "false");
     } else if (what == "preset") {
@@ -372,7 +396,8 @@ void AddVehicleCommands(ScriptRunner& runner, Engine& engine) {
     runner.AddCommand(
         "player",
         "player speed [KMH] ; player speed above KMH ; player position ; player engine ; "
-        "player preset",
+        "player preset ; player place X Y Z [YAW [ROLL]] ; player tilt ; player near X Y Z "
+        "[METRES]",
         1, [&runner](const Args& a, const std::string&) { PlayerCommand(runner, a); });
     runner.AddCommand(
         "drive", "drive THROTTLE STEER SECONDS ; drive to TARGET [KMH]", 2,

@@ -18,6 +18,7 @@
 #include "play/input/SpeedReadout.h"
 #include "progress/StoreKeys.h"
 #include "scenes/SceneVisuals.h"
+#include "scenes/driving/CarResetSite.h"
 #include "scenes/driving/DragPad.h"
 
 namespace bd {
@@ -204,6 +205,7 @@ void AddDrivingScreen(Scene& s) {
                                           ui::At(Anchor::TopRight, -130, 50, 70, 70), controls);
     cameraButton->fontSize = 20;
     cameraButton->AddListener([cameras] { cameras->NextCamera(); });
+    AddCarReset(s, controls);
 
     AddSpeedDisplay(s, input);
 }

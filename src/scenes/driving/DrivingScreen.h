@@ -7,11 +7,11 @@
 namespace bd {
 
 // The driving screen of a level scene: the level's InputSystem (object "InputSystem", with
-// the horn and the camera switcher), three cameras (the chase camera "MainCamera", the bonnet
-// camera "BonnetCamera" and the high orbit camera "Camera-4-Orbit"), the on-screen controls
-// under "DrivingControls", the camera button and the speed read-out with its R sign.
-// Call it after the scene's world and before its pause menu and modal windows, so that those
-// draw over the controls and take the pointer first.
+// the horn and the camera switcher), the car reset (see CarResetSite.h), three cameras (the chase
+// camera "MainCamera", the bonnet camera "BonnetCamera" and the high orbit camera
+// "Camera-4-Orbit"), the on-screen controls under "DrivingControls", the camera button and the
+// speed read-out with its R sign. Call it after the scene's world and before its pause menu and
+// modal windows, so that those draw over the controls and take the pointer first.
 void AddDrivingScreen(Scene& scene);
 
 // The control-scheme chooser: a row of three buttons round `centre` (canvas units from the

@@ -47,8 +47,9 @@ TEST_F(DriftScenes, CityDriftAreaScoresOnItsRoadOnly) {
         float x, z;
         bool road;
     };
-    for (Spot p : {Spot{12, 170, true}, Spot{30, 30, false}, Spot{0, -60, true},
-                   Spot{-20, 195, true}, Spot{30, 90, false}}) {
+    // The grass between a street and the buildings of its block.
+    for (Spot p : {Spot{12, 170, true}, Spot{12, 30, false}, Spot{0, -60, true},
+                   Spot{-20, 195, true}, Spot{-12, 90, false}}) {
         SCOPED_TRACE(std::to_string(p.x) + " " + std::to_string(p.z));
         car->Place({p.x, 0.f, p.z}, glm::quat(1, 0, 0, 0));
         Frames(10);
