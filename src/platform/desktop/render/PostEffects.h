@@ -25,6 +25,7 @@ struct BloomLook {
     float threshold = 0.82f;  // luminance (display value) round which the glow starts
     float knee = 0.08f;       // half the width of the fade in (the sky stays below it)
     float intensity = 0.7f;   // how much of the blurred glow is added back
+    float spread = 1.6f;      // the blur's tap spacing in quarter-size texels (wider: broader)
 };
 
 // Rays of the sun through gaps in what stands before the sky.
@@ -49,7 +50,8 @@ struct PostInput {
 };
 
 // The screen effects after a camera's pass: bloom and light shafts are worked out at a quarter
-// of the size (a few cheap passes even on a software rasteriser), then the composite adds them
+// and an eighth of the size (a few cheap passes even on a software rasteriser), then the
+// composite adds them
 // to the picture, grades it and writes the viewport to the window's framebuffer. Needs a
 // current GL 3.3 context for its whole life.
 class PostEffects {
@@ -62,22 +64,28 @@ class PostEffects {
     void Draw(const PostInput& in);
 
   private:
+    // A colour texture to draw a screen pass into, at a fraction of the target's size.
     struct Target {
         GLuint fbo = 0, texture = 0;
+        glm::ivec2 size{0};
+        glm::ivec4 viewport{0};  // the camera's part of it
     };
-    void EnsureTargets(glm::ivec2 quarter);
-    void ReleaseTargets();
-    // Runs a screen pass of `program` into `target` over the quarter of the viewport.
-    void Pass(const GlProgram& program, const Target& target) const;
+    static void Ensure(Target& t, glm::ivec2 size);
+    static void Release(Target& t);
+    // Covers the fraction `1 / divisor` of the camera's viewport, rounded outwards.
+    static void Place(Target& t, glm::ivec4 viewport, int divisor);
+    // Runs a screen pass of `program` into `target`.
+    static void Pass(const GlProgram& program, const Target& target);
     GLuint Bloom(const PostInput& in);
     GLuint Shafts(const PostInput& in);
     GlProgram& Composite(bool grade, bool bloom, bool shafts);
 
-    GlProgram bright_, blur_, shaftMask_, shaftBlur_;
+    GlProgram bright_, blur_, shafts_;
     std::array<std::unique_ptr<GlProgram>, 8> composite_;
-    std::array<Target, 4> targets_;  // two for the glow's blur, the rays' mask and the rays
-    glm::ivec2 quarter_{0};
-    glm::ivec4 quarterViewport_{0};
+    // The glow at a quarter of the size (two for its blur), the rays at an eighth: both are
+    // soft, so a small target costs little and loses nothing.
+    std::array<Target, 2> glow_;
+    Target rays_;
     GLuint vao_ = 0;
 };
 

@@ -279,13 +279,13 @@ const char* const kBrightFs = R"(#version 330 core
 // A quarter-size copy of the picture keeping only what is brighter than the threshold, fading
 // in across the knee round it so the glow does not switch on at an edge.
 uniform sampler2D uScene;
-uniform vec2 uTexel;       // 1 / full size
-uniform vec2 uInvQuarter;  // 1 / quarter size
+uniform vec2 uTexel;    // 1 / full size
+uniform vec2 uInvSize;  // 1 / quarter size
 uniform float uThreshold;
 uniform float uKnee;
 out vec4 fragColor;
 void main() {
-    vec2 uv = gl_FragCoord.xy * uInvQuarter;
+    vec2 uv = gl_FragCoord.xy * uInvSize;
     // Four bilinear taps cover the 4x4 pixels under this one.
     vec3 c = texture(uScene, uv + uTexel * vec2(-1.0, -1.0)).rgb;
     c += texture(uScene, uv + uTexel * vec2(1.0, -1.0)).rgb;
@@ -316,32 +316,14 @@ void main() {
 }
 )";
 
-const char* const kShaftMaskFs = R"(#version 330 core
-// Where the sky shows, a quarter-size mask that is brightest round the sun.
+const char* const kShaftsFs = R"(#version 330 core
+// Light scattered towards the eye: along the line from each pixel to the sun, the sky that shows
+// (brightest round the sun) is gathered, each step further away counting less.
 uniform sampler2D uScene;
-uniform vec2 uTexel;
-uniform vec2 uInvQuarter;
+uniform vec2 uInvSize;
 uniform vec3 uSky;
 uniform vec2 uSun;      // the sun on the target, 0..1 (may lie outside)
 uniform float uAspect;  // target width / height
-out vec4 fragColor;
-void main() {
-    vec2 uv = gl_FragCoord.xy * uInvQuarter;
-    vec3 c = texture(uScene, uv + uTexel * vec2(-1.0, -1.0)).rgb;
-    c += texture(uScene, uv + uTexel * vec2(1.0, 1.0)).rgb;
-    c *= 0.5;
-    float sky = 1.0 - smoothstep(0.03, 0.12, length(c - uSky));
-    vec2 d = (uv - uSun) * vec2(uAspect, 1.0);
-    fragColor = vec4(vec3(sky / (1.0 + dot(d, d) * 3.0)), 1.0);
-}
-)";
-
-const char* const kShaftBlurFs = R"(#version 330 core
-// Light scattered towards the eye: the mask gathered along the line to the sun, each step
-// further away counting less.
-uniform sampler2D uMask;
-uniform vec2 uInvSize;
-uniform vec2 uSun;
 uniform float uDensity;
 uniform float uDecay;
 uniform float uWeight;
@@ -354,7 +336,9 @@ void main() {
     float sum = 0.0;
     for (int i = 0; i < kSamples; ++i) {
         uv -= delta;
-        sum += texture(uMask, uv).r * fall;
+        float sky = 1.0 - smoothstep(0.03, 0.12, length(texture(uScene, uv).rgb - uSky));
+        vec2 d = (uv - uSun) * vec2(uAspect, 1.0);
+        sum += sky / (1.0 + dot(d, d) * 3.0) * fall;
         fall *= uDecay;
     }
     fragColor = vec4(vec3(sum * uWeight), 1.0);

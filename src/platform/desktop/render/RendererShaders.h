@@ -16,11 +16,10 @@ extern const char* const kFxFs;
 extern const char* const kPostVs;
 // The composite: a head defining GRADE, BLOOM and SHAFTS (0 or 1) goes before it.
 extern const char* const kPostFs;
-// Screen effects at a quarter of the size: bright pass, separable blur, the sky mask round the
-// sun and its gathering along the rays.
+// Screen effects at a quarter of the size (bright pass, separable blur) and at an eighth (the
+// sun's rays gathered from the sky along the line to it).
 extern const char* const kBrightFs;
 extern const char* const kBlurFs;
-extern const char* const kShaftMaskFs;
-extern const char* const kShaftBlurFs;
+extern const char* const kShaftsFs;
 
 }  // namespace bd::gl::shaders
