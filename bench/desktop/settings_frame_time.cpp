@@ -1,0 +1,128 @@
+// The graphics settings' window frame time: the game's own garage or city at 1280x720 in the
+// desktop front-end, the settings taking turns every few frames in the one window, so that the
+// changing load of a shared machine falls on all of them alike. Each turn's first frames (the
+// switch itself: new multisampled targets, a new shadow map) are left out; the rest give the
+// turn's median frame time, start to start as the window runs them.
+//
+//   settings_frame_time SCENE [ROUNDS]      (Garage or Day_Car; default 8 rounds)
+//
+// Prints, per setting, the least, middle and most of its turns' medians, in milliseconds.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/desktop/DesktopRunner.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneBuilders.h"
+
+namespace bd {
+namespace {
+
+struct Setting {
+    const char* name;
+    int quality, samples;
+    bool bloom, shafts;
+};
+
+constexpr Setting kSettings[] = {
+    {"High", 0, 0, false, false},    {"Medium", 1, 0, false, false},
+    {"Low", 2, 0, false, false},     {"High, 2x", 0, 2, false, false},
+    {"High, 4x", 0, 4, false, false}, {"High, 8x", 0, 8, false, false},
+    {"High, bloom", 0, 0, true, false}, {"High, shafts", 0, 0, false, true},
+};
+constexpr int kCount = static_cast<int>(std::size(kSettings));
+constexpr int kTurnFrames = 40;
+constexpr int kSettleFrames = 6;
+constexpr int kWarmupFrames = 60;
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Switches the engine's render settings in turn and times the frames of each turn.
+class SettingsTurns : public Component {
+    BD_COMPONENT(SettingsTurns)
+  public:
+    int rounds = 8;
+
+    void Update() override {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+        if (++frame_ <= kWarmupFrames) {
+            if (frame_ == kWarmupFrames) Apply();
+            return;
+        }
+        if (++inTurn_ > kSettleFrames) frames_.push_back(ms);
+        if (inTurn_ < kTurnFrames) return;
+        medians_[static_cast<std::size_t>(current_)].push_back(Median(frames_));
+        frames_.clear();
+        inTurn_ = 0;
+        if (++current_ == kCount) {
+            current_ = 0;
+            if (++round_ == rounds) return Finish();
+        }
+        Apply();
+    }
+
+  private:
+    void Apply() {
+        const Setting& s = kSettings[current_];
+        RenderSettings& r = engine().render;
+        r.qualityLevel = s.quality;
+        r.antiAliasing = s.samples;
+        r.bloom = s.bloom;
+        r.lightShafts = s.shafts;
+        r.vSyncCount = 0;
+    }
+    void Finish() {
+        std::printf("%-14s %8s %8s %8s  (ms, %d turns of %d frames)\n", "setting", "min",
+                    "median", "max", rounds, kTurnFrames - kSettleFrames);
+        for (int i = 0; i < kCount; ++i) {
+            std::vector<double> m = medians_[static_cast<std::size_t>(i)];
+            std::sort(m.begin(), m.end());
+            std::printf("%-14s %8.1f %8.1f %8.1f\n", kSettings[i].name, m.front(), Median(m),
+                        m.back());
+        }
+        engine().Quit();
+    }
+
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    long frame_ = 0;
+    int inTurn_ = 0, current_ = 0, round_ = 0;
+    std::vector<double> frames_;
+    std::vector<std::vector<double>> medians_ = std::vector<std::vector<double>>(kCount);
+};
+
+}  // namespace
+}  // namespace bd
+
+int main(int argc, char** argv) {
+    const std::string scene = argc > 1 ? argv[1] : "Garage";
+    if (scene != "Garage" && scene != "Day_Car") {
+        std::fprintf(stderr, "usage: settings_frame_time Garage|Day_Car [ROUNDS]\n");
+        return 2;
+    }
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
+    bd::Engine engine;
+    bd::RegisterGameScenes(engine);
+    // A player past the first start, without the windows it asks.
+    for (const char* key : {"ConsentWindow", "NicknameWindow"}) engine.store.WriteInt(key, 1);
+    engine.store.WriteInt("FirstRun", 3);
+    engine.store.WriteInt("Car0", 3);
+    engine.RegisterScene("Bench", [scene, rounds](bd::Scene& s) {
+        scene == "Garage" ? bd::BuildGarageScene(s) : bd::BuildDayCarScene(s);
+        s.CreateObject("SettingsTurns")->AddComponent<bd::SettingsTurns>()->rounds = rounds;
+    });
+    bd::DesktopOptions options;
+    options.scene = "Bench";
+    return bd::RunDesktop(engine, options);
+}
