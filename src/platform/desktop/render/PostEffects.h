@@ -51,9 +51,8 @@ struct PostInput {
 
 // The screen effects after a camera's pass: bloom and light shafts are worked out at a quarter
 // and an eighth of the size (a few cheap passes even on a software rasteriser), then the
-// composite adds them
-// to the picture, grades it and writes the viewport to the window's framebuffer. Needs a
-// current GL 3.3 context for its whole life.
+// composite adds them to the picture, grades it and writes the viewport to the window's
+// framebuffer. Needs a current GL 3.3 context for its whole life.
 class PostEffects {
   public:
     PostEffects();  // throws std::runtime_error when a shader does not build
