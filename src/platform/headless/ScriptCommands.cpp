@@ -110,7 +110,8 @@ void SceneName(Context& c, const Args&, const std::string&) {
 void Sleep(Context& c, const Args& a, const std::string&) {
     double s = ParseNumber(a[0], "seconds");
     if (s < 0 || s > 10) Fail("sleep takes 0 to 10 seconds");
-    // In slices, so that writes waiting for their commit are committed meanwhile.
+    // In slices, so that writes waiting for their commit are committed meanwhile, and a quit
+    // (a signal) ends the wait.
     using Clock = std::chrono::steady_clock;
     const auto until = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                           std::chrono::duration<double>(s));

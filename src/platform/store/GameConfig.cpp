@@ -73,9 +73,13 @@ constexpr std::size_t kMaxConfigBytes = 64 * 1024;
 // Ours is one object of plain values; nothing deeper is a settings file.
 constexpr int kMaxConfigDepth = 16;
 
+std::string TooLargeFault() {
+    return "larger than " + std::to_string(kMaxConfigBytes / 1024) + " KiB, not a settings file";
+}
+
 // The deepest nesting of arrays and objects in `text`, counted outside strings; stops counting
 // at `limit` + 1, so a crafted file costs one pass and no recursion.
-int NestingDepth(const std::string& text, int limit) {
+int NestingDepth(std::string_view text, int limit) {
     int depth = 0, deepest = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
@@ -151,34 +155,51 @@ GameConfig LoadGameConfig(const fs::path& file) {
             Complain(file, "is not a regular file; using the default settings", false);
             return config;
         case ReadResult::TooLarge:
-            ReplaceBroken(file, config,
-                          "larger than " + std::to_string(kMaxConfigBytes / 1024) +
-                              " KiB, not a settings file");
+            ReplaceBroken(file, config, TooLargeFault());
             return config;
         case ReadResult::Failed:
             Complain(file, "cannot be read (" + why + "); using the default settings", false);
             return config;
     }
 
-    if (NestingDepth(text, kMaxConfigDepth) > kMaxConfigDepth) {
-        ReplaceBroken(file, config,
-                      "nested deeper than " + std::to_string(kMaxConfigDepth) +
-                          " levels, not a settings file");
+    GameConfigText parsed = ParseGameConfig(text);
+    if (!parsed.notSettings.empty()) {
+        ReplaceBroken(file, config, parsed.notSettings);
         return config;
+    }
+    if (!parsed.faults.empty()) {
+        std::string all;
+        for (const auto& f : parsed.faults) all += (all.empty() ? "" : "; ") + f;
+        Complain(file, all, true);
+    }
+    return parsed.config;
+}
+
+GameConfigText ParseGameConfig(std::string_view text) {
+    GameConfigText out;
+    GameConfig& config = out.config;
+    if (text.size() > kMaxConfigBytes) {
+        out.notSettings = TooLargeFault();
+        return out;
+    }
+    if (NestingDepth(text, kMaxConfigDepth) > kMaxConfigDepth) {
+        out.notSettings = "nested deeper than " + std::to_string(kMaxConfigDepth) +
+                          " levels, not a settings file";
+        return out;
     }
     json j;
     try {
         j = json::parse(text);
     } catch (const json::exception& e) {
-        ReplaceBroken(file, config, std::string("not valid JSON (") + e.what() + ")");
-        return config;
+        out.notSettings = std::string("not valid JSON (") + e.what() + ")";
+        return out;
     }
     if (!j.is_object()) {
-        ReplaceBroken(file, config, std::string("expected a JSON object, found ") + j.type_name());
-        return config;
+        out.notSettings = std::string("expected a JSON object, found ") + j.type_name();
+        return out;
     }
 
-    std::vector<std::string> faults;
+    std::vector<std::string>& faults = out.faults;
     for (const auto& f : kTextFields) {
         auto it = j.find(f.name);
         if (it == j.end()) continue;
@@ -206,12 +227,7 @@ GameConfig LoadGameConfig(const fs::path& file) {
             faults.push_back(std::string(f.name) + " should be an integer, found " + Shown(*it));
         }
     }
-    if (!faults.empty()) {
-        std::string all;
-        for (const auto& f : faults) all += (all.empty() ? "" : "; ") + f;
-        Complain(file, all, true);
-    }
-    return config;
+    return out;
 }
 
 }  // namespace bd

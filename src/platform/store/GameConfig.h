@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace bd {
 
@@ -31,6 +33,16 @@ struct GameConfig {
 // the fault(s). Keys that are missing take their defaults silently; unknown keys are ignored.
 // Never throws.
 GameConfig LoadGameConfig(const std::filesystem::path& file);
+
+// What the text of a config.json holds. `notSettings` says why it is no settings file at all
+// (then `config` holds the defaults); otherwise `faults` lists each value that took its default.
+struct GameConfigText {
+    GameConfig config;
+    std::string notSettings;
+    std::vector<std::string> faults;
+};
+// The parse behind LoadGameConfig, without the file. Never throws.
+GameConfigText ParseGameConfig(std::string_view text);
 
 // The JSON text LoadGameConfig writes for `config` (pretty, two-space indent, trailing newline).
 std::string GameConfigToJson(const GameConfig& config);

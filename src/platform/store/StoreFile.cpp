@@ -83,8 +83,9 @@ bool Exists(const fs::path& p) {
     return fs::symlink_status(p, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Reads every row of kv into the cache; an SQLite result code.
-int LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
+}  // namespace
+
+int StoreFile::LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, tval FROM kv", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
@@ -93,6 +94,8 @@ int LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
     }
     StoreCache::Map loaded;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        // Only a text key is one of ours: a blob of the same bytes would stand in for it.
+        if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
         switch (sqlite3_column_int(st, 1)) {
@@ -135,8 +138,6 @@ int LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
     cache.Load(std::move(loaded));
     return SQLITE_OK;
 }
-
-}  // namespace
 
 StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, std::string& why) {
     Close();

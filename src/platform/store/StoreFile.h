@@ -42,6 +42,12 @@ class StoreFile {
     bool Write(const StoreCache& cache, std::string& why);
     void Close();
 
+    // Reads every row of table kv of an open database into `cache` (the load behind Open; the
+    // fuzz target calls it on crafted rows). Rows whose key is not text, of a kind it does not
+    // know, or with a value the kind cannot hold, are skipped. An SQLite result code; `why` says
+    // what failed.
+    static int LoadRows(sqlite3* db, StoreCache& cache, std::string& why);
+
     // Renames the file (and its journal files) to "<file>.corrupt-<YYYYmmdd-HHMMSS>", local time.
     static bool MoveAside(const std::filesystem::path& file, std::string& movedTo,
                           std::string& why);

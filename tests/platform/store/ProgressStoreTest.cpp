@@ -330,13 +330,16 @@ TEST(ProgressStore, WrongKindsInTheFileAreIgnored) {
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
                            "INSERT INTO kv VALUES('Odd', 9, 1, NULL, NULL);"
-                           "INSERT INTO kv VALUES('Huge', 0, 99999999999, NULL, NULL);",
+                           "INSERT INTO kv VALUES('Huge', 0, 99999999999, NULL, NULL);"
+                           // A blob key of the same bytes as 'Good' (found by the fuzz target).
+                           "INSERT INTO kv VALUES(X'476F6F64', 0, 7, NULL, NULL);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
     ProgressStore store;
     EXPECT_TRUE(store.Open(file));
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"Good"});
+    EXPECT_EQ(store.ReadInt("Good"), 1);
 }
 
 TEST(ProgressStore, FolderInPlaceOfTheFileIsMovedAside) {
@@ -450,17 +453,25 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
     EXPECT_EQ(store.ReadInt("Car1"), 3);
 }
 
+void SaveCoins(const fs::path& file, int coins) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.WriteInt("Coins", coins);
+}
+
+// The coins a later start reads from the file (-1 when it does not open).
+int CoinsIn(const fs::path& file) {
+    ProgressStore reader;
+    return reader.Open(file) ? reader.ReadInt("Coins") : -1;
+}
+
 TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     // On a full disk an intact WAL database fails to open with an I/O error; it used to be moved
     // aside as corrupt, and freeing space did not bring the progress back.
     TempDir dir;
     const fs::path file = dir / "progress.db";
     test::FailingVfs vfs;
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        store.WriteInt("Coins", 1234);
-    }
+    SaveCoins(file, 1234);
     vfs.diskFull = true;
     ProgressStore store;
     Log log;
@@ -483,20 +494,14 @@ TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     EXPECT_EQ(err, "progress store: saving to " + file.string() + " works again\n");
     EXPECT_TRUE(store.Persistent());
     EXPECT_EQ(store.PendingCount(), 0u);
-    ProgressStore reader;
-    ASSERT_TRUE(reader.Open(file));
-    EXPECT_EQ(reader.ReadInt("Coins"), 99);
+    EXPECT_EQ(CoinsIn(file), 99);
 }
 
 TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
     // Mode 000 and another user's: it used to be moved aside, and play started from nothing.
     TempDir dir;
     const fs::path file = dir / "progress.db";
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        store.WriteInt("Coins", 1234);
-    }
+    SaveCoins(file, 1234);
     fs::permissions(file, fs::perms::none);
     fs::permissions(dir.Path(), fs::perms::all);  // the folder stays the player's to write
     ProgressStore store;
@@ -520,9 +525,7 @@ TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
     EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
     EXPECT_EQ(store.ReadInt("Coins"), 5);  // played in memory
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    ProgressStore reader;
-    ASSERT_TRUE(reader.Open(file));
-    EXPECT_EQ(reader.ReadInt("Coins"), 1234);
+    EXPECT_EQ(CoinsIn(file), 1234);
 }
 
 TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
@@ -532,7 +535,7 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
         ProgressStore store;
         ASSERT_TRUE(store.Open(file));
         store.WriteInt("Coins", 1234);
-        store.SaveStore();
+        store.SaveStore();  // keeps the journal files for the check
         for (const char* name : {"progress.db", "progress.db-wal", "progress.db-shm"})
             EXPECT_EQ(fs::status(dir / name).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write)
@@ -553,9 +556,7 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
     EXPECT_EQ(store.ReadInt("Coins"), 5);
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
-    ProgressStore reader;
-    ASSERT_TRUE(reader.Open(moved));
-    EXPECT_EQ(reader.ReadInt("Coins"), 1234);
+    EXPECT_EQ(CoinsIn(moved), 1234);
 }
 
 // Tick gets the real time now (as the engine's real time since start-up).

@@ -80,10 +80,10 @@ TEST(SafeFile, ReadingRefusesWhatIsNoSmallRegularFile) {
         ReadResult result;
     };
     for (const Case& c : std::vector<Case>{{dir / "small", ReadResult::Ok},
-                                          {dir / "none", ReadResult::Missing},
-                                          {dir / "fifo", ReadResult::NotRegular},
-                                          {"/dev/zero", ReadResult::NotRegular},
-                                          {dir.Path(), ReadResult::NotRegular}}) {
+                                           {dir / "none", ReadResult::Missing},
+                                           {dir / "fifo", ReadResult::NotRegular},
+                                           {"/dev/zero", ReadResult::NotRegular},
+                                           {dir.Path(), ReadResult::NotRegular}}) {
         std::string out, why;
         EXPECT_EQ(ReadSmallFile(c.file, 16, out, why), c.result) << c.file;
     }
