@@ -72,9 +72,15 @@ void Report(benchmark::State& state, const City& city) {
     state.counters["towing"] = city.towing ? 1 : 0;
 }
 
+// The measured loop on its own, so that an instruction profile can collect just it
+// (valgrind --tool=callgrind --toggle-collect='*MeasuredFrames*').
+[[gnu::noinline]] void MeasuredFrames(benchmark::State& state, Engine& engine) {
+    for (auto _ : state) engine.Frame(kDt);
+}
+
 void BM_CityFrame(benchmark::State& state) {
     City city(state.range(0) != 0);
-    for (auto _ : state) city.engine.Frame(kDt);
+    MeasuredFrames(state, city.engine);
     Report(state, city);
 }
 BENCHMARK(BM_CityFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

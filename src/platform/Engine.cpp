@@ -151,11 +151,11 @@ void Engine::Frame(double realDt) {
     if (Scene* s = active_.get()) {
         s->StepPhysics(time.deltaTime);
         s->RunStarts();
-        s->RunHook(&Component::Update);
+        s->RunHook(Hook::Update);
         s->ResumeRoutines(false);
-        s->RunHook(&Component::LateUpdate);
+        s->RunHook(Hook::LateUpdate);
         gui.Clear();
-        s->RunHook(&Component::OnGUI);
+        s->RunHook(Hook::OnGUI);
         if (onDraw) onDraw();
         s->ResumeRoutines(true);
         s->FlushDestroyed();

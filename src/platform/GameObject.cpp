@@ -29,6 +29,7 @@ void GameObject::SetParent(GameObject* parent) {
         if (p == this) return;  // would make a cycle
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
+    ++scene_->structureVersion_;
     if (parent_) parent_->children_.push_back(this);
     scene_->RefreshLiveness(*this);
 }
@@ -53,8 +54,8 @@ glm::quat GameObject::WorldRotation() const {
 }
 
 void GameObject::SetWorldPosition(const glm::vec3& p) {
-    transform.position = parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(p, 1))
-                                 : p;
+    transform.position =
+        parent_ ? glm::vec3(glm::inverse(parent_->WorldMatrix()) * glm::vec4(p, 1)) : p;
 }
 
 void GameObject::SetWorldRotation(const glm::quat& q) {

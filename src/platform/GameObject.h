@@ -15,7 +15,7 @@ class Scene;
 // An object of a scene: a name, a tag, a shown flag, a place in the parent tree, a transform and
 // the components that give it behaviour. Objects belong to their scene and die with it.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -53,6 +53,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->hooks_ = OverriddenHooks<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -80,7 +81,7 @@ public:
     Component* GetComponentByTypeName(const std::string& type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
 

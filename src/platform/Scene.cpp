@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -44,6 +45,7 @@ GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
+    ++structureVersion_;
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
@@ -58,6 +60,7 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
+    ++structureVersion_;
     component->destroyed_ = true;
     if (component->live_) {
         component->live_ = false;
@@ -99,8 +102,15 @@ bool Scene::Eligible(const Component& c, bool includeInactive) {
     return includeInactive || c.object_->activeInHierarchy();
 }
 
+bool Scene::LaterInScene(const Component* a, const Component* b) { return a->order_ > b->order_; }
+
 void Scene::Register(Component& c) {
+    ++structureVersion_;
+    c.order_ = nextOrder_++;
     components_.push_back(&c);
+    for (int h = 0; h < kHookCount; ++h)
+        if (c.hooks_ & HookBit(static_cast<Hook>(h)))
+            hooked_[static_cast<std::size_t>(h)].push_back(&c);
     if (!live_) return;
     GameObject& o = c.gameObject();
     if (o.activeInHierarchy() && !c.awoken_) {
@@ -109,7 +119,35 @@ void Scene::Register(Component& c) {
     }
     if (o.activeInHierarchy() && c.enabled_ && !c.destroyed_ && !c.live_) {
         c.live_ = true;
+        BecameLive(c);
         c.OnEnable();
+    }
+}
+
+void Scene::BecameLive(Component& c) {
+    if (c.started_ || c.queuedForStart_) return;
+    c.queuedForStart_ = true;
+    startQueue_.push_back(&c);
+    std::push_heap(startQueue_.begin(), startQueue_.end(), LaterInScene);
+}
+
+void Scene::Unregister(Component& c) {
+    ++structureVersion_;
+    const auto at = std::find(components_.begin(), components_.end(), &c);
+    if (at == components_.end()) return;
+    const auto index = static_cast<std::size_t>(at - components_.begin());
+    components_.erase(at);
+    for (int h = 0; h < kHookCount; ++h)
+        if (c.hooks_ & HookBit(static_cast<Hook>(h)))
+            std::erase(hooked_[static_cast<std::size_t>(h)], &c);
+    if (c.queuedForStart_) {
+        std::erase(startQueue_, &c);
+        std::make_heap(startQueue_.begin(), startQueue_.end(), LaterInScene);
+    }
+    for (auto& [key, list] : byType_) {
+        if (index >= list.scanned) continue;
+        --list.scanned;
+        std::erase_if(list.hits, [&c](const TypeHit& hit) { return hit.component == &c; });
     }
 }
 
@@ -126,6 +164,7 @@ void Scene::RefreshLiveness(GameObject& root) {
         bool should = shown && c.enabled_ && !c.destroyed_;
         if (should && !c.live_) {
             c.live_ = true;
+            BecameLive(c);
             c.OnEnable();
             shown = root.activeInHierarchy();  // and so may OnEnable
         } else if (!should && c.live_) {
@@ -146,20 +185,46 @@ void Scene::Activate() {
     for (auto* r : roots) RefreshLiveness(*r);
 }
 
+// Starts, in scene order, the live components registered before this call. A component shown
+// by an earlier Start is started in the same pass when it comes later in the scene, and in the
+// next pass otherwise, as a walk over the scene's list would.
 void Scene::RunStarts() {
-    auto snapshot = components_;
-    for (auto* c : snapshot) {
+    if (startQueue_.empty()) return;
+    const std::uint64_t limit = nextOrder_;
+    std::uint64_t reached = 0;
+    std::vector<Component*> later;
+    while (!startQueue_.empty()) {
+        std::pop_heap(startQueue_.begin(), startQueue_.end(), LaterInScene);
+        Component* c = startQueue_.back();
+        startQueue_.pop_back();
+        if (c->order_ >= limit || c->order_ < reached) {
+            later.push_back(c);
+            continue;
+        }
+        reached = c->order_;
+        c->queuedForStart_ = false;
         if (c->live_ && !c->started_) {
             c->started_ = true;
             c->Start();
         }
     }
+    for (Component* c : later) {
+        startQueue_.push_back(c);
+        std::push_heap(startQueue_.begin(), startQueue_.end(), LaterInScene);
+    }
 }
 
-void Scene::RunHook(void (Component::*hook)()) {
-    auto snapshot = components_;
-    for (auto* c : snapshot)
-        if (c->live_ && c->started_) (c->*hook)();
+void Scene::RunHook(Hook hook) {
+    static constexpr void (Component::*kHooks[kHookCount])() = {
+        &Component::Update, &Component::LateUpdate, &Component::OnGUI, &Component::FixedUpdate};
+    const auto which = static_cast<std::size_t>(hook);
+    const std::vector<Component*>& list = hooked_[which];
+    // Indexed, not iterated: a hook may add components (appended, so not called this time).
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (c->live_ && c->started_) (c->*kHooks[which])();
+    }
 }
 
 void Scene::Step(RoutineSlot& slot) {
@@ -170,12 +235,14 @@ void Scene::Step(RoutineSlot& slot) {
     }
     const Time& t = engine_->time;
     slot.suspendedFrame = t.frameCount;
-    if (slot.routine.Wait() == RoutineWait::Seconds) slot.resumeAt = t.time + slot.routine.WaitSeconds();
+    if (slot.routine.Wait() == RoutineWait::Seconds)
+        slot.resumeAt = t.time + slot.routine.WaitSeconds();
 }
 
 void Scene::StartRoutine(Component& owner, const std::string& routineName, Routine routine) {
     if (!owner.live_ || !routine.Valid()) return;
-    routines_.push_back(std::make_unique<RoutineSlot>(RoutineSlot{&owner, routineName, std::move(routine)}));
+    routines_.push_back(
+        std::make_unique<RoutineSlot>(RoutineSlot{&owner, routineName, std::move(routine)}));
     Step(*routines_.back());
 }
 
@@ -205,7 +272,8 @@ void Scene::ResumeRoutines(bool endOfFrame) {
         if (endOfFrame)
             due = w == RoutineWait::EndOfFrame;
         else if (s->suspendedFrame < t.frameCount)
-            due = w == RoutineWait::NextFrame || (w == RoutineWait::Seconds && t.time >= s->resumeAt);
+            due =
+                w == RoutineWait::NextFrame || (w == RoutineWait::Seconds && t.time >= s->resumeAt);
         if (due) Step(*s);
     }
     std::erase_if(routines_, [](auto& s) { return s->stopped; });
@@ -216,7 +284,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto* child : children) DestroyNow(*child);
     for (auto& c : object.components_) {
         if (c->awoken_) c->OnDestroy();
-        std::erase(components_, c.get());
+        Unregister(*c);
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     std::erase_if(objects_, [&object](auto& o) { return o.get() == &object; });
@@ -228,14 +296,14 @@ void Scene::FlushDestroyed() {
     // Components first: their objects, even those going too, are all still there.
     for (Component* c : std::exchange(pendingComponents_, {})) {
         if (c->awoken_) c->OnDestroy();
-        std::erase(components_, c);
+        Unregister(*c);
         std::erase_if(c->object_->components_, [c](auto& owned) { return owned.get() == c; });
     }
     auto pending = std::move(pendingDestroy_);
     pendingDestroy_.clear();
     for (auto* o : pending) {
-        bool stillThere = std::any_of(objects_.begin(), objects_.end(),
-                                      [o](auto& p) { return p.get() == o; });
+        bool stillThere =
+            std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
         if (stillThere) DestroyNow(*o);
     }
 }

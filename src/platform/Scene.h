@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -17,7 +19,7 @@ class ScenePhysics;
 // The objects of one loaded scene and the routines its components run. Objects are kept in
 // creation order, which is the scene order that lookups and scripts use.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -42,30 +44,38 @@ public:
     GameObject* Find(const std::string& name, bool includeInactive = true) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    // By type: the components of each type asked for are kept in a list, so a look-up made
+    // every frame walks the few of that type, not the whole scene.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, includeInactive)) return t;
+        for (const TypeHit& hit : OfType<T>())
+            if (Eligible(*hit.component, includeInactive)) return static_cast<T*>(hit.as);
         return nullptr;
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (auto* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && Eligible(*c, includeInactive)) out.push_back(t);
+        for (const TypeHit& hit : OfType<T>())
+            if (Eligible(*hit.component, includeInactive)) out.push_back(static_cast<T*>(hit.as));
         return out;
     }
     // Components whose documented type name is `type`, in scene order, hidden ones included.
     std::vector<Component*> ComponentsNamed(const std::string& type) const;
 
+    // Rises whenever a component is added or destroyed or an object changes parent or is
+    // destroyed: a look-up kept from an equal count still holds (CachedComponent).
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Component*>& components() const { return components_; }
 
     // Engine side.
-    void Activate();  // after building: Awake and OnEnable for everything shown
+    void Activate();              // after building: Awake and OnEnable for everything shown
     void StepPhysics(double dt);  // fixed steps with FixedUpdate, then contact hooks
     void RunStarts();
-    void RunHook(void (Component::*hook)());
+    // Calls the hook on every live, started component that has it, in scene order. Components
+    // added meanwhile wait for the next call.
+    void RunHook(Hook hook);
     void ResumeRoutines(bool endOfFrame);
     void FlushDestroyed();
     void StartRoutine(Component& owner, const std::string& name, Routine routine);
@@ -75,7 +85,7 @@ public:
     // Brings components in line with their object's shown state after a change.
     void RefreshLiveness(GameObject& root);
 
-private:
+  private:
     friend class GameObject;
     struct RoutineSlot {
         Component* owner;
@@ -86,8 +96,37 @@ private:
         bool stopped = false;
     };
 
+    // A component of the type asked for, and its address as that type.
+    struct TypeHit {
+        Component* component;
+        void* as;
+    };
+    // The components of one type, in scene order, as far as `scanned` components of the scene.
+    struct TypeList {
+        std::vector<TypeHit> hits;
+        std::size_t scanned = 0;
+    };
+    template <typename T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <typename T>
+    const std::vector<TypeHit>& OfType() const {
+        TypeList& list = byType_[TypeKey<T>()];
+        for (; list.scanned < components_.size(); ++list.scanned) {
+            Component* c = components_[list.scanned];
+            if (T* t = dynamic_cast<T*>(c)) list.hits.push_back({c, t});
+        }
+        return list.hits;
+    }
+
     static bool Eligible(const Component& c, bool includeInactive);
+    // The start queue is a min-heap on registration order: the earliest component on top.
+    static bool LaterInScene(const Component* a, const Component* b);
     void Register(Component& c);
+    void BecameLive(Component& c);
+    void Unregister(Component& c);
     void Step(RoutineSlot& slot);
     void DestroyNow(GameObject& object);
 
@@ -99,6 +138,12 @@ private:
     std::unique_ptr<ScenePhysics> physics_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::array<std::vector<Component*>, kHookCount> hooked_;  // scene order
+    // Live components waiting for their Start: a min-heap on registration order.
+    std::vector<Component*> startQueue_;
+    std::uint64_t nextOrder_ = 1;
+    std::uint64_t structureVersion_ = 1;
+    mutable std::unordered_map<const void*, TypeList> byType_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<GameObject*> pendingDestroy_;
     std::uint64_t shows_ = 0;  // objects shown again after being hidden, for their shownAt

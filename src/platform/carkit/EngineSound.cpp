@@ -9,16 +9,6 @@
 #include "platform/vehicle/PlayerVehicle.h"
 
 namespace bd {
-namespace {
-
-template <typename T>
-T* OnObjectOrAbove(const GameObject& o) {
-    for (const GameObject* up = &o; up; up = up->parent())
-        if (auto* c = up->GetComponent<T>()) return c;
-    return nullptr;
-}
-
-}  // namespace
 
 float EngineSound::PitchAt(float speed) const {
     float t = topSpeed > 0.f ? std::clamp(speed / topSpeed, 0.f, 1.f) : 0.f;
@@ -33,15 +23,15 @@ void EngineSound::Start() {
 }
 
 void EngineSound::Update() {
-    auto* sound = gameObject().GetComponent<SoundSource>();
+    auto* sound = sound_.On(gameObject());
     if (!sound) return;
-    auto* player = OnObjectOrAbove<PlayerVehicle>(gameObject());
+    auto* player = player_.OnOrAbove(gameObject());
     bool running = !player || player->engineOn;
     if (!running) {
         if (sound->isPlaying()) sound->Stop();
         return;
     }
-    auto* kit = OnObjectOrAbove<SimpleVehicleController>(gameObject());
+    auto* kit = kit_.OnOrAbove(gameObject());
     float speed = kit ? kit->CurrentSpeed() : 0.f;
     float multiplier = std::isfinite(pitchMultiplier) ? pitchMultiplier : 1.f;
     sound->pitch = PitchAt(speed) * multiplier;

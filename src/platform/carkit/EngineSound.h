@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace bd {
+
+class PlayerVehicle;
+class SimpleVehicleController;
+class SoundSource;
 
 // The kit's engine sound: plays the looping "engine" clip of the SoundSource on its object
 // while the car's engine runs, its pitch rising with the speed of the kit's controller from
@@ -21,6 +26,11 @@ class EngineSound : public Component {
     void Start() override;
     void Update() override;
     void Describe(Describer& d) override;
+
+  private:
+    CachedComponent<SoundSource> sound_;
+    CachedComponent<PlayerVehicle> player_;
+    CachedComponent<SimpleVehicleController> kit_;
 };
 
 }  // namespace bd

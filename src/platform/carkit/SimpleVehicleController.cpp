@@ -9,18 +9,9 @@
 #include "platform/vehicle/VehicleController.h"
 
 namespace bd {
-namespace {
-
-Rigidbody* CarBody(const GameObject& o) {
-    for (const GameObject* up = &o; up; up = up->parent())
-        if (auto* rb = up->GetComponent<Rigidbody>()) return rb;
-    return nullptr;
-}
-
-}  // namespace
 
 float SimpleVehicleController::CurrentSpeed() const {
-    Rigidbody* rb = CarBody(gameObject());
+    Rigidbody* rb = body_.OnOrAbove(gameObject());
     return rb ? glm::length(rb->velocity()) * kSpeedFactor : 0.f;
 }
 
@@ -36,7 +27,7 @@ void SimpleVehicleController::Start() {
 }
 
 void SimpleVehicleController::Update() {
-    auto* car = gameObject().GetComponent<VehicleController>();
+    auto* car = car_.On(gameObject());
     if (!car || !inputs_) return;
     if (lifetime_.expired() || inputsOwner_->gameObject().destroyed()) {
         inputs_ = nullptr;

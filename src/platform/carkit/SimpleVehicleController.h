@@ -2,11 +2,14 @@
 
 #include <memory>
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace bd {
 
 class DrivingInputs;
+class Rigidbody;
+class VehicleController;
 
 // The kit's vehicle controller: drives its car from the level's driving inputs (the scene's
 // DrivingInputs, found when it starts) through the car's VehicleController, and reports the
@@ -31,6 +34,8 @@ class SimpleVehicleController : public Component {
     const DrivingInputs* inputs_ = nullptr;
     const Component* inputsOwner_ = nullptr;
     std::weak_ptr<const void> lifetime_;
+    CachedComponent<VehicleController> car_;
+    CachedComponent<Rigidbody> body_;
 };
 
 }  // namespace bd

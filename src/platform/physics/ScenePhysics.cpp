@@ -62,7 +62,7 @@ void ScenePhysics::Frame(double dt) {
     if (world_) world_->SetFixedTimeStep(static_cast<float>(step));
     lastSteps_ = clock_.Advance(dt);
     for (int i = 0; i < lastSteps_; ++i) {
-        scene_.RunHook(&Component::FixedUpdate);
+        scene_.RunHook(Hook::FixedUpdate);
         // The first tracked component makes the world: its body is made in BeforeStep.
         if (!world_ && bindings_.empty()) continue;
         PhysicsWorld& w = world();

@@ -9,9 +9,7 @@
 
 namespace bd {
 
-VehicleController* PlayerVehicle::controller() const {
-    return gameObject().GetComponent<VehicleController>();
-}
+VehicleController* PlayerVehicle::controller() const { return controller_.On(gameObject()); }
 
 Vehicle* PlayerVehicle::vehicle() const {
     VehicleController* c = controller();

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace bd {
@@ -37,6 +38,9 @@ class PlayerVehicle : public Component {
 
     void FixedUpdate() override;
     void Describe(Describer& d) override;
+
+  private:
+    CachedComponent<VehicleController> controller_;
 };
 
 }  // namespace bd
