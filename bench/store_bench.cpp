@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -82,6 +83,33 @@ void BM_WriteInt(benchmark::State& state) {
     state.counters["pending"] = static_cast<double>(store.PendingCount());
 }
 BENCHMARK(BM_WriteInt);
+
+// A write of a key that is not pending yet (the first write after a commit): each round writes
+// every key once, timed, then commits, untimed.
+void BM_WriteIntAfterCommit(benchmark::State& state) {
+    BenchDir dir;
+    bd::ProgressStore store;
+    OpenFilled(store, dir);
+    const auto& keys = KeyNames();
+    std::int32_t v = kKeys;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::size_t i = 0;
+        for (int n = 0; n < kKeys; ++n) {
+            store.WriteInt(keys[i], ++v);
+            i = Next(i);
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        store.SaveStore();
+        const double batch = std::chrono::duration<double>(t1 - t0).count();
+        seconds += batch;
+        state.SetIterationTime(batch);
+    }
+    state.counters["ns_per_write"] =
+        seconds * 1e9 / (static_cast<double>(state.iterations()) * kKeys);
+}
+BENCHMARK(BM_WriteIntAfterCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStore(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));

@@ -102,6 +102,11 @@ class PhysicsWorld {
                                   std::uint32_t layerMask = kAllLayers,
                                   bool hitTriggers = false) const;
 
+    // The same, skipping `ignore` (a wheel's own chassis) and the bodies riding on it; the
+    // wheels cast theirs this way.
+    bool CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask, bool hitTriggers,
+                 const PhysicsBody* ignore, RayHit& out) const;
+
     VehicleHandle CreateVehicle(const VehicleParams& params, const glm::vec3& position,
                                 const glm::quat& rotation, void* user = nullptr, int layer = 0);
     void DestroyVehicle(VehicleHandle h);
@@ -148,9 +153,6 @@ class PhysicsWorld {
         glm::vec3 point, normal;
     };
 
-    // `ignore` (a wheel's own chassis) is skipped together with the bodies riding on it.
-    bool CastRay(const glm::vec3& from, const glm::vec3& to, std::uint32_t mask, bool hitTriggers,
-                 const PhysicsBody* ignore, RayHit& out) const;
     void StepOnce(float dt);
     void UpdateContacts();
     void UpdateAreas();

@@ -11,32 +11,35 @@ bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 }  // namespace
 
 std::int32_t StoreCache::ReadInt(std::string_view key, std::int32_t def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const auto* v = std::get_if<std::int32_t>(&it->second);
+    const Value* found = Find(key);
+    const auto* v = found ? std::get_if<std::int32_t>(found) : nullptr;
     return v ? *v : def;
 }
 
 float StoreCache::ReadFloat(std::string_view key, float def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return def;
-    const auto* v = std::get_if<float>(&it->second);
+    const Value* found = Find(key);
+    const auto* v = found ? std::get_if<float>(found) : nullptr;
     return v ? *v : def;
 }
 
 std::string StoreCache::ReadText(std::string_view key, std::string_view def) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::string(def);
-    const auto* v = std::get_if<std::string>(&it->second);
+    const Value* found = Find(key);
+    const auto* v = found ? std::get_if<std::string>(found) : nullptr;
     return v ? *v : std::string(def);
+}
+
+void StoreCache::MarkDirty(Node& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
 }
 
 bool StoreCache::Write(std::string_view key, Value v) {
     auto it = values_.find(key);
     if (it == values_.end()) {
-        values_.emplace(std::string(key), std::move(v));
+        it = values_.emplace(std::string(key), Entry{std::move(v)}).first;
     } else {
-        Value& cur = it->second;
+        Value& cur = it->second.value;
         bool same =
             cur.index() == v.index() && (std::holds_alternative<float>(cur)
                                              ? SameFloat(std::get<float>(cur), std::get<float>(v))
@@ -46,7 +49,7 @@ bool StoreCache::Write(std::string_view key, Value v) {
         if (same) return false;
         cur = std::move(v);
     }
-    if (!dirty_.contains(key)) dirty_.emplace(key);
+    MarkDirty(*it);
     return true;
 }
 
@@ -66,24 +69,30 @@ std::vector<std::string> StoreCache::Keys() const {
 
 const StoreCache::Value* StoreCache::Find(std::string_view key) const {
     auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    return it == values_.end() ? nullptr : &it->second.value;
 }
 
 void StoreCache::ClearPending() {
+    for (Node* entry : dirty_) entry->second.dirty = false;
     dirty_.clear();
     erasePending_ = false;
 }
 
 void StoreCache::MarkAllPending() {
-    for (const auto& kv : values_) dirty_.insert(kv.first);
+    for (auto& kv : values_) MarkDirty(kv);
     erasePending_ = true;
 }
 
 void StoreCache::Load(Map loaded) {
-    std::erase_if(values_, [&](const auto& kv) { return !dirty_.contains(kv.first); });
+    std::erase_if(values_, [](const auto& kv) { return !kv.second.dirty; });
     if (erasePending_) return;
-    for (auto& [k, v] : loaded)
-        if (!dirty_.contains(k)) values_.insert_or_assign(k, std::move(v));
+    for (auto& [k, v] : loaded) {
+        auto it = values_.find(k);
+        if (it == values_.end())
+            values_.emplace(k, Entry{std::move(v)});
+        else if (!it->second.dirty)
+            it->second.value = std::move(v);
+    }
 }
 
 }  // namespace bd

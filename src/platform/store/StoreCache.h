@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -23,8 +22,39 @@ class StoreCache {
             return std::hash<std::string_view>{}(s);
         }
     };
+    // What a file gives to Load.
     using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
-    using KeySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+  private:
+    // A value and whether it waits for the commit: a write finds both with one look-up.
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+    using Node = Entries::value_type;
+
+  public:
+    // The keys written since the last commit, each once, as a range of their texts.
+    class DirtyKeys {
+      public:
+        struct Iterator {
+            std::vector<Node*>::const_iterator at;
+            const std::string& operator*() const { return (*at)->first; }
+            Iterator& operator++() {
+                ++at;
+                return *this;
+            }
+            bool operator!=(const Iterator& o) const { return at != o.at; }
+        };
+        explicit DirtyKeys(const std::vector<Node*>& keys) : keys_(keys) {}
+        Iterator begin() const { return {keys_.begin()}; }
+        Iterator end() const { return {keys_.end()}; }
+        std::size_t size() const { return keys_.size(); }
+
+      private:
+        const std::vector<Node*>& keys_;
+    };
 
     // A value of another kind than asked for reads as the default.
     std::int32_t ReadInt(std::string_view key, std::int32_t def) const;
@@ -44,7 +74,7 @@ class StoreCache {
     // What a commit writes: the table emptied first when ErasePending, then each dirty key
     // written, or removed when Find gives nothing.
     bool ErasePending() const { return erasePending_; }
-    const KeySet& Dirty() const { return dirty_; }
+    DirtyKeys Dirty() const { return DirtyKeys(dirty_); }
     const Value* Find(std::string_view key) const;
     void ClearPending();
     // Everything in memory becomes pending, on top of an emptied table (a new file).
@@ -55,8 +85,12 @@ class StoreCache {
     void Load(Map loaded);
 
   private:
-    Map values_;
-    KeySet dirty_;
+    void MarkDirty(Node& entry);
+
+    Entries values_;
+    // The dirty entries, in the order first written. A map's entries stay where they are until
+    // erased, and only clean ones are erased (Load), or all at once (EraseAll).
+    std::vector<Node*> dirty_;
     bool erasePending_ = false;
 };
 
