@@ -35,8 +35,9 @@ inline constexpr int kVinylCount = 8;
 inline constexpr std::int32_t kVinylPrice = 200;
 // The decal names by index from 1 (index 0 is "No decal").
 const char* VinylName(int index);
-// The decal pictures, element i for decal i + 1, in the layout the renderer projects onto a
-// body (see Material::decal): both sides, then the top. Drawn once and shared, never changed.
-const std::vector<std::shared_ptr<const TextureImage>>& VinylPictures();
+// The picture of decal `index` (1 to kVinylCount; null otherwise) in the layout the renderer
+// projects onto a body (see Material::decal): both sides, then the top. Each is drawn the first
+// time it is asked for (a car shows one at most: start-up draws none) and shared, never changed.
+std::shared_ptr<const TextureImage> VinylPicture(int index);
 
 }  // namespace bd

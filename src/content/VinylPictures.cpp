@@ -240,12 +240,45 @@ std::shared_ptr<const TextureImage> Stars() {
 
 }  // namespace
 
-const std::vector<std::shared_ptr<const TextureImage>>& VinylPictures() {
-    static const std::vector<std::shared_ptr<const TextureImage>> pictures = {
-        TwinStripes(), SideStripe(), RacingNumber(7), RacingNumber(23),
-        Flames(),      Checker(),    Lightning(),     Stars()};
+std::shared_ptr<const TextureImage> VinylPicture(int index) {
     static_assert(kVinylCount == 8, "one picture per decal");
-    return pictures;
+    using Picture = std::shared_ptr<const TextureImage>;
+    switch (index) {
+        case 1: {
+            static const Picture p = TwinStripes();
+            return p;
+        }
+        case 2: {
+            static const Picture p = SideStripe();
+            return p;
+        }
+        case 3: {
+            static const Picture p = RacingNumber(7);
+            return p;
+        }
+        case 4: {
+            static const Picture p = RacingNumber(23);
+            return p;
+        }
+        case 5: {
+            static const Picture p = Flames();
+            return p;
+        }
+        case 6: {
+            static const Picture p = Checker();
+            return p;
+        }
+        case 7: {
+            static const Picture p = Lightning();
+            return p;
+        }
+        case 8: {
+            static const Picture p = Stars();
+            return p;
+        }
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace bd

@@ -59,6 +59,15 @@ class Scene {
             if (Eligible(*hit.component, includeInactive)) out.push_back(static_cast<T*>(hit.as));
         return out;
     }
+    // Calls `f(T&)` for each component of type T not destroyed, hidden ones included, in scene
+    // order; components added meanwhile are not visited.
+    template <typename T, typename F>
+    void ForEachOfType(F&& f) const {
+        const std::vector<TypeHit>& hits = OfType<T>();
+        const std::size_t count = hits.size();
+        for (std::size_t i = 0; i < count; ++i)
+            if (!hits[i].component->destroyed_) f(*static_cast<T*>(hits[i].as));
+    }
     // Components whose documented type name is `type`, in scene order, hidden ones included.
     std::vector<Component*> ComponentsNamed(const std::string& type) const;
 

@@ -13,8 +13,7 @@ void VinylLoader::Load() { Show(store().ReadInt(keys::CarVinyl(CarID))); }
 void VinylLoader::Show(std::int32_t index) {
     const bool known = index >= 1 && index <= DecalCount();
     shown_ = known ? index : 0;
-    std::shared_ptr<const TextureImage> decal =
-        known ? decals[static_cast<std::size_t>(index - 1)] : nullptr;
+    std::shared_ptr<const TextureImage> decal = known ? decalPicture(index) : nullptr;
     for (MeshRenderer* r : BodyRenderers(gameObject()))
         for (const auto& m : r->materials)
             if (m) m->decal = decal;
@@ -23,7 +22,7 @@ void VinylLoader::Show(std::int32_t index) {
 void VinylLoader::Describe(Describer& d) {
     d.Field("CarID", CarID);
     d.Property("shown", [this] { return Value(static_cast<std::int64_t>(shown_)); });
-    d.Property("decals", [this] { return Value(static_cast<std::int64_t>(decals.size())); });
+    d.Property("decals", [this] { return Value(static_cast<std::int64_t>(DecalCount())); });
     d.Op("Show", [this](int index) { Show(index); });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/desktop/PeakMemory.h"
 #include "platform/desktop/SceneDraw.h"
 #include "platform/desktop/ScreenshotName.h"
 #include "platform/desktop/audio/AudioDevice.h"
@@ -49,6 +50,8 @@ class FrameStats {
         double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
         std::fprintf(out, "frame time: median %.2f ms, worst %.2f ms over %zu frames\n", median,
                      v.back(), n);
+        std::fprintf(out, "peak memory: %.1f MiB\n",
+                     static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0));
     }
 
   private:

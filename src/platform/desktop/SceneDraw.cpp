@@ -131,22 +131,24 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     c.trails.clear();
     c.particles.clear();
     c.cameras.clear();
+    // Each kind from the scene's list of it: a frame casts nothing.
+    scene.ForEachOfType<MeshRenderer>([&c](const MeshRenderer& r) {
+        if (r.IsActiveAndEnabled() && r.mesh && !r.mesh->indices.empty())
+            c.items.push_back(c.ItemFor(r));
+    });
+    scene.ForEachOfType<Camera>([&c](const Camera& cam) {
+        if (cam.IsActiveAndEnabled()) c.cameras.push_back(&cam);
+    });
     const Light* light = nullptr;
-    for (Component* component : scene.components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (auto* r = dynamic_cast<const MeshRenderer*>(component)) {
-            if (!r->mesh || r->mesh->indices.empty()) continue;
-            c.items.push_back(c.ItemFor(*r));
-        } else if (auto* cam = dynamic_cast<const Camera*>(component)) {
-            c.cameras.push_back(cam);
-        } else if (auto* l = dynamic_cast<const Light*>(component)) {
-            if (!light) light = l;
-        } else if (auto* t = dynamic_cast<const TrailRenderer*>(component)) {
-            c.trails.push_back(&t->strip);
-        } else if (auto* p = dynamic_cast<const ParticleEmitter*>(component)) {
-            c.particles.push_back(&p->particles);
-        }
-    }
+    scene.ForEachOfType<Light>([&light](const Light& l) {
+        if (!light && l.IsActiveAndEnabled()) light = &l;
+    });
+    scene.ForEachOfType<TrailRenderer>([&c](const TrailRenderer& t) {
+        if (t.IsActiveAndEnabled()) c.trails.push_back(&t.strip);
+    });
+    scene.ForEachOfType<ParticleEmitter>([&c](const ParticleEmitter& p) {
+        if (p.IsActiveAndEnabled()) c.particles.push_back(&p.particles);
+    });
 
     gl::DirectionalLight& sun = renderer_.Environment().sun;
     sun = gl::DirectionalLight{};

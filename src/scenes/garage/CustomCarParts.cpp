@@ -80,7 +80,8 @@ void AddCustomisationParts(Scene&, GameObject& car, int number) {
 
     auto* vinyl = car.AddComponent<VinylLoader>();
     vinyl->CarID = number;
-    vinyl->decals = VinylPictures();
+    vinyl->decalCount = kVinylCount;
+    vinyl->decalPicture = VinylPicture;
     vinyl->Load();
 }
 

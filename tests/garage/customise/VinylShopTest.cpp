@@ -31,7 +31,7 @@ TEST(VinylShop, ADecalIsBoughtOnceAPerCarAndComesBackWithTheCar) {
     EXPECT_TRUE(r.Shown("CustomizeShort"));
     EXPECT_EQ(r.Money(), 50);
     r.DriveAndReturn();
-    EXPECT_EQ(r.MaterialOf("Body").decal, VinylPictures()[1]);  // decal 2, the last bought
+    EXPECT_EQ(r.MaterialOf("Body").decal, VinylPicture(2));  // the last bought
 }
 
 TEST(VinylShop, ADecalLookedAtButNotBoughtLeavesWithThePanel) {
