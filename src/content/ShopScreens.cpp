@@ -23,6 +23,9 @@ constexpr ScreenItem kHead[] = {
     // Lifted by the first purchase of this visit.
     UiImage("ShopLock", At(A::Top, -250, 40, 200, 44), kLockColour).In("CarShop"),
     UiText("ShopLockText", "NEW CAR LOCKED", At(A::Top, -250, 40, 200, 44)).In("ShopLock").Font(20),
+    // In the lock's place once a car is bought: which one.
+    UiImage("ShopBoughtSign", At(A::Top, -250, 40, 250, 44), kGoColour).In("CarShop").Hidden(),
+    UiText("ShopBoughtText", "", At(A::Top, -250, 40, 240, 44)).In("ShopBoughtSign").Font(20),
 };
 
 constexpr ScreenItem kFoot[] = {
@@ -30,7 +33,7 @@ constexpr ScreenItem kFoot[] = {
     // Shown after a purchase and when the shop closes: drive the new car or browse again.
     // Beside the close button, which stays while the shop is open.
     UiPanel("ButtonsDriveTunContr", At(A::Bottom, 0, -40, 920, 64), kClear).Hidden(),
-    UiButton("DriveNewCar", "Drive in garage", At(A::Bottom, -330, -40, 260, 56), "load Garage").In("ButtonsDriveTunContr"),
+    UiButton("DriveNewCar", "Drive in garage", At(A::Bottom, -330, -40, 260, 56), "CarShopController.DriveNewCar").In("ButtonsDriveTunContr").Tint(kGoColour),
     UiButton("OpenShop", "Shop", At(A::Bottom, 330, -40, 260, 56), "CarShopController.OpenCarShop").In("ButtonsDriveTunContr"),
 
 };

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "content/CarCatalog.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/store/ProgressStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "progress/CarOwnership.h"
 #include "progress/MoneyCounter.h"
 #include "progress/StoreKeys.h"
@@ -66,11 +69,24 @@ void CarShopController::Start() {
             Show(CarShopPos[static_cast<std::size_t>(n - 1)], false);
 }
 
-void CarShopController::OpenCarShop() { Show(CarShop, true); }
+void CarShopController::OpenCarShop() {
+    Show(CarShop, true);
+    ShowReopenButton();
+}
 
 void CarShopController::CloseCarShop() {
     Show(CarShop, false);
     Show(ButtonsDriveTunContr, true);
+    ShowReopenButton();
+}
+
+void CarShopController::DriveNewCar() {
+    if (boughtCar >= 0) store().WriteInt(keys::kCarID, boughtCar);
+    engine().LoadScene("Garage");
+}
+
+void CarShopController::ShowReopenButton() {
+    Show(ReopenButton, !(CarShop && CarShop->activeSelf()));
 }
 
 void CarShopController::BuyWithCups(int position) {
@@ -92,7 +108,14 @@ void CarShopController::Buy(int position, Wallet& wallet, std::int32_t price, Ga
     }
     Show(Lock, false);
     Show(ButtonsDriveTunContr, true);
+    ShowReopenButton();
     Show(CarShopPos[static_cast<std::size_t>(position - 1)], false);
+    boughtCar = car;
+    const CarInfo* info = FindCar(car);
+    const std::string name = info ? info->name : "Car " + std::to_string(car);
+    if (BoughtSignText) BoughtSignText->text = name + " is yours";
+    Show(BoughtSign, true);
+    if (DriveButton) DriveButton->label = "Drive " + name;
     store().WriteInt(keys::ShopPositionSold(position), keys::kSold);
     // Only the first position counts its car among the opened ones.
     if (position == 1) CountFirstPosition(logCounts);
@@ -122,7 +145,13 @@ void CarShopController::Describe(Describer& d) {
         d.Op("POS" + pos + "SHOPBUYMONEY", [this, n] { BuyWithMoney(n); });
     }
     d.Field("Caropentemp", Caropentemp);
+    d.Field("BoughtSign", BoughtSign);
+    d.Field("BoughtSignText", BoughtSignText);
+    d.Field("DriveButton", DriveButton);
+    d.Field("ReopenButton", ReopenButton);
+    d.Field("boughtCar", boughtCar);
     d.Op("OpenCarShop", [this] { OpenCarShop(); });
+    d.Op("DriveNewCar", [this] { DriveNewCar(); });
     d.Op("CloseCarShop", [this] { CloseCarShop(); });
 }
 

@@ -9,8 +9,10 @@
 
 namespace bd {
 
+class Button;
 class GameObject;
 class MoneyCounter;
+class Text;
 class T_Cups;
 
 // One offer of the car shop: the car it grants and its two prices (the money price is the car's
@@ -38,6 +40,14 @@ class CarShopController : public Component {
     // Entry n - 1 is position n (scripts see them as CarShopPos1 .. CarShopPos15).
     std::array<GameObject*, kPositions> CarShopPos{};
     std::int32_t Caropentemp = 0;
+    // What a purchase tells the player: a sign in the lock's place names the car bought, and
+    // the drive button takes that car to the garage's stand and carries its name. The button
+    // that opens the shop again is hidden while the shop shows.
+    GameObject* BoughtSign = nullptr;
+    Text* BoughtSignText = nullptr;
+    Button* DriveButton = nullptr;
+    GameObject* ReopenButton = nullptr;
+    std::int32_t boughtCar = -1;  // the car bought last on this visit, -1 for none
 
     // The offers of positions 1 to 15, in order.
     static std::span<const ShopPosition> Positions();
@@ -48,6 +58,8 @@ class CarShopController : public Component {
     // Buy position 1 to 15; other numbers do nothing.
     void BuyWithCups(int position);
     void BuyWithMoney(int position);
+    // To the garage, showing the car bought last on this visit when there is one.
+    void DriveNewCar();
 
     void Describe(Describer& d) override;
 
@@ -55,6 +67,7 @@ class CarShopController : public Component {
     // Pays `price` from `wallet` and grants the position, or shows `refused` when short.
     void Buy(int position, Wallet& wallet, std::int32_t price, GameObject* refused, bool logCounts);
     void CountFirstPosition(bool logCounts);
+    void ShowReopenButton();
 };
 
 }  // namespace bd

@@ -1,3 +1,7 @@
+#include <array>
+#include <memory>
+
+#include "content/MenuLook.h"
 #include "flow/levels/LevelCounter.h"
 #include "flow/levels/LevelSelect.h"
 #include "flow/levels/ParkourEasyLevelSelect.h"
@@ -13,6 +17,20 @@
 #include "scenes/SettingsUi.h"
 
 namespace bd {
+namespace {
+
+// A caption in the menus' accent colour before the value it names, both on one line.
+Text* CaptionedText(Scene& s, const std::string& name, const std::string& caption,
+                    UiRect captionRect, UiRect valueRect, TextAlign valueAlign) {
+    Text* label = ui::MakeText(s, name + "Caption", caption, captionRect, nullptr, 20);
+    label->color = kAccentColour;
+    label->align = TextAlign::Left;
+    Text* value = ui::MakeText(s, name, "", valueRect);
+    value->align = valueAlign;
+    return value;
+}
+
+}  // namespace
 
 // The level choice: the parking list (20 levels) and, on their own tabs, the parkour list
 // (10 levels with best times) and the mode panel, where the stunt and city modes are bought
@@ -27,14 +45,17 @@ void BuildLevelsScene(Scene& s) {
 
     auto* money = s.CreateObject("MoneyWallet")->AddComponent<MoneyCounter>();
     money->moneyText =
-        ui::MakeText(s, "MoneyText", "0 $", ui::At(Anchor::TopRight, -140, 40, 240, 40));
+        CaptionedText(s, "MoneyText", "MONEY", ui::At(Anchor::TopRight, -250, 40, 90, 40),
+                      ui::At(Anchor::TopRight, -125, 40, 200, 40), TextAlign::Right);
     auto* cups = s.CreateObject("CupsWallet")->AddComponent<T_Cups>();
     cups->totalCupsTextLevelChoose =
-        ui::MakeText(s, "CupsText", "0", ui::At(Anchor::TopRight, -140, 85, 240, 40));
+        CaptionedText(s, "CupsText", "CUPS", ui::At(Anchor::TopRight, -250, 85, 90, 40),
+                      ui::At(Anchor::TopRight, -125, 85, 200, 40), TextAlign::Right);
 
     auto* counter = s.CreateObject("LevelCounter")->AddComponent<LevelCounter>();
     counter->CountParkingLevel =
-        ui::MakeText(s, "LevelCountText", "0/20", ui::At(Anchor::TopLeft, 140, 90, 200, 40));
+        CaptionedText(s, "LevelCountText", "PASSED", ui::At(Anchor::TopLeft, 60, 90, 80, 40),
+                      ui::At(Anchor::TopLeft, 155, 90, 100, 40), TextAlign::Left);
 
     LevelSelect* parking = BuildParkingList(s, nullptr, "Parking", 20, true, ParkingStart::Parking);
     ParkourEasyLevelSelect* parkour = BuildParkourList(s, nullptr, "Parkour", 10, true);
@@ -59,16 +80,25 @@ void BuildLevelsScene(Scene& s) {
         float x;
         GameObject* shows;
     };
-    for (Tab tab :
-         {Tab{"ParkingTab", "Parking", -220, parkingList},
-          Tab{"ParkourTab", "Parkour", 0, parkourList}, Tab{"ModesTab", "Modes", 220, modes}}) {
-        ui::MakeButton(s, tab.name, tab.label, ui::At(Anchor::Top, tab.x, 110, 200, 50))
-            ->AddListener([parkingList, parkourList, modes, shows = tab.shows] {
-                for (GameObject* page : {parkingList, parkourList, modes})
-                    page->SetActive(page == shows);
-            });
+    // The tab of the page shown stands out, as the customise screen marks its open panel.
+    const std::array<Tab, 3> tabs{Tab{"ParkingTab", "Parking", -220, parkingList},
+                                  Tab{"ParkourTab", "Parkour", 0, parkourList},
+                                  Tab{"ModesTab", "Modes", 220, modes}};
+    auto buttons = std::make_shared<std::array<Button*, 3>>();
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        Button* b = ui::MakeButton(s, tabs[i].name, tabs[i].label,
+                                   ui::At(Anchor::Top, tabs[i].x, 110, 200, 50));
+        b->color = i == 0 ? kGoColour : kButtonColour;
+        (*buttons)[i] = b;
+        b->AddListener([tabs, buttons, i] {
+            for (std::size_t k = 0; k < tabs.size(); ++k) {
+                tabs[k].shows->SetActive(k == i);
+                (*buttons)[k]->color = k == i ? kGoColour : kButtonColour;
+            }
+        });
     }
-    Button* back = ui::MakeButton(s, "BackButton", "Back", ui::At(Anchor::TopLeft, 90, 40, 140, 50));
+    Button* back =
+        ui::MakeButton(s, "BackButton", "Back", ui::At(Anchor::TopLeft, 90, 40, 140, 50));
     back->AddListener([&s] { s.engine().LoadScene("Garage"); });
     back->shortcut = "escape";
 

@@ -3,7 +3,9 @@
 #include "content/ShopScreens.h"
 #include "garage/CarShopController.h"
 #include "platform/SoundSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScreenTable.h"
+#include "platform/ui/Text.h"
 #include "progress/MoneyCounter.h"
 #include "progress/T_Cups.h"
 #include "scenes/SceneBuilders.h"
@@ -46,6 +48,10 @@ void BuildShopScene(Scene& s) {
 
     const BuiltScreen foot = BuildScreen(s, ShopFootScreen(), kMenuLook);
     shop->ButtonsDriveTunContr = foot.Object("ButtonsDriveTunContr");
+    shop->BoughtSign = head.Object("ShopBoughtSign");
+    shop->BoughtSignText = head.Get<Text>("ShopBoughtText");
+    shop->DriveButton = foot.Get<Button>("DriveNewCar");
+    shop->ReopenButton = foot.Object("OpenShop");
     ScreenRows shortRows;
     AddShopNotEnoughWindows(shortRows);
     const BuiltScreen shortOf = BuildScreen(s, shortRows.Rows(), kMenuLook);

@@ -52,9 +52,13 @@ void LevelListBase::StartChosen(std::string_view key, const std::string& sceneFr
 
 void LevelListBase::ExplainLocked(std::int32_t id) {
     if (!lockedNotice || id < 0 || id >= LevelCount()) return;
-    lockedNotice->Show(id == 0 ? std::string("This level is locked.")
-                               : "Level " + std::to_string(id + 1) + " opens once you pass level " +
-                                     std::to_string(id) + ".");
+    lockedNotice->Show(LockedReason(id));
+}
+
+std::string LevelListBase::LockedReason(std::int32_t id) const {
+    return id == 0 ? std::string("This level is locked.")
+                   : "Level " + std::to_string(id + 1) + " opens once you pass level " +
+                         std::to_string(id) + ".";
 }
 
 void LevelListBase::Describe(Describer& d) {

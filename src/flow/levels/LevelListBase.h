@@ -50,6 +50,9 @@ class LevelListBase : public Component {
     void Accept(std::int32_t id);
     // A press on a locked level: the notice says which level opens it.
     void ExplainLocked(std::int32_t id);
+    // What the notice says for the locked level `id` (in range): by default the list's own
+    // previous level opens it.
+    virtual std::string LockedReason(std::int32_t id) const;
     // Shows the overlay, resumes the pause menu when inside a level, stores the choice under
     // `key`, then loads `sceneFromGarage` or reloads the running level scene.
     void StartChosen(std::string_view key, const std::string& sceneFromGarage);

@@ -41,6 +41,11 @@ void ParkourEasyLevelSelect::SelectLevel(std::int32_t id) {
     }
 }
 
+std::string ParkourEasyLevelSelect::LockedReason(std::int32_t id) const {
+    const std::string n = std::to_string(id + 1);
+    return "Parkour level " + n + " opens once you pass parking level " + n + ".";
+}
+
 void ParkourEasyLevelSelect::SelectLevelNow() { StartChosen(keys::kParkourEasyLevelID, "Day_Car"); }
 
 void ParkourEasyLevelSelect::Describe(Describer& d) {

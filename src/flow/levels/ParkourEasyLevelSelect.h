@@ -23,6 +23,10 @@ class ParkourEasyLevelSelect : public LevelListBase {
     void SelectLevelNow();
     void Describe(Describer& d) override;
 
+  protected:
+    // The parkour levels open with the parking levels, not with each other.
+    std::string LockedReason(std::int32_t id) const override;
+
   private:
     void ShowBestTime(int level);
 };

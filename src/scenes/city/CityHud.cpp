@@ -23,9 +23,11 @@ void AddCityHud(Scene& s) {
     counterObject->AddComponent<DashboardReadings>();
     auto* counter = counterObject->AddComponent<KilometresCounter>();
     counter->ClaimedDistance =
-        ui::MakeText(s, "KilometresText", "", ui::At(Anchor::TopLeft, 290, 35, 130, 48), hud, 30);
+        ui::MakeText(s, "KilometresText", "", ui::At(Anchor::TopLeft, 280, 35, 130, 48), hud, 30);
     counter->ClaimedDistance->align = TextAlign::Right;
-    ui::MakeText(s, "KilometresUnit", "km", ui::At(Anchor::TopLeft, 372, 35, 40, 48), hud, 24);
+    // The unit starts a space after the number, whatever its width.
+    ui::MakeText(s, "KilometresUnit", "km", ui::At(Anchor::TopLeft, 376, 35, 40, 48), hud, 24)
+        ->align = TextAlign::Left;
 
     Button* engine = ui::MakeButton(s, "EngineButton", "Engine", city::SceneButtonSlot(1));
     engine->AddListener([counter] { counter->StartEngine(); });
