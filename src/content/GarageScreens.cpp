@@ -85,8 +85,11 @@ constexpr ScreenItem kMenus[] = {
 
 constexpr ScreenItem kMoneyWindows[] = {
     UiWindow("EarnWindow", "EARN MONEY", At(A::Center, 0, 0, 600, 340)),
-    UiText("EarnWindowText", "Finish levels and collect cash in the city.", At(A::Center, 0, -30, 560, 50)).In("EarnWindow").Font(24),
-    UiButton("EarnWindowClose", "Close", At(A::Center, 0, 100, 220, 60), "GarageManager.CloseEarn").In("EarnWindow").Key("escape"),
+    UiText("EarnWindowText", "Finish levels, collect cash in the city and claim your daily gifts.", At(A::Center, 0, -65, 540, 70)).In("EarnWindow").Font(24),
+    // Straight to the ways of earning that the garage opens.
+    UiButton("EarnWindowLevels", "Levels", At(A::Center, -130, 25, 220, 60), "GarageManager.CloseEarn ; VehicleSelect.LoadLevelsScene").In("EarnWindow").Tint(kGoColour),
+    UiButton("EarnWindowDaily", "Daily gifts", At(A::Center, 130, 25, 220, 60), "GarageManager.CloseEarn ; DailyReward.OpenDailyReward").In("EarnWindow").Tint(kGoColour),
+    UiButton("EarnWindowClose", "Close", At(A::Center, 0, 115, 220, 56), "GarageManager.CloseEarn").In("EarnWindow").Key("escape"),
 
 
     UiPanel("Loading", At(A::Center, 0, 0, 1280, 720), {0.02f, 0.03f, 0.05f, 0.97f}).Modal().Hidden(),
