@@ -4,10 +4,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
+#include <istream>
 
 #include "platform/Services.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/WaitingInput.h"
 
 namespace bd {
 namespace {
@@ -52,7 +53,12 @@ int RunHeadless(Engine& engine, const HeadlessOptions& options, std::ostream& ou
         status = RunDemo(engine, runner, out);
     } else {
         std::ifstream file;
-        std::istream* in = &std::cin;
+        // Standard input may keep the game waiting for its next line: meanwhile writes still
+        // get their real-time commit, and a quit signal ends the wait.
+        WaitingInput waiting(
+            0, [&engine] { engine.TickStore(); }, [&engine] { return engine.quitRequested(); });
+        std::istream standardInput(&waiting);
+        std::istream* in = &standardInput;
         if (options.script != "-") {
             std::error_code ec;
             if (std::filesystem::is_directory(options.script, ec)) {

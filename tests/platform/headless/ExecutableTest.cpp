@@ -200,6 +200,57 @@ TEST_F(ExecutableFixture, AWriteIsCommittedWithinTwoSecondsOfRealTimeWhileAScrip
     EXPECT_EQ(again.out, "77\n");
 }
 
+// Feeds the script to the game's standard input and keeps that open, as a tester's program
+// driving the game line by line does; once the first printed line arrives, waits `seconds` and
+// sends `signal`. `status` gets how the game ended.
+std::string PipedFirstLineThenSignal(const fs::path& data, const std::string& script,
+                                     double seconds, int signal, int* status) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return "pipe failed";
+    pid_t pid = fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        close(in[1]);
+        close(out[0]);
+        std::string dir = data.string();
+        execl(std::getenv("BAYDRIVE_TEST_EXE"), "baydrive", "--headless", "--data-dir", dir.c_str(),
+              "--script", "-", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (write(in[1], script.data(), script.size()) != static_cast<ssize_t>(script.size()))
+        return "write failed";
+    std::string got;
+    char c;
+    while (got.find('\n') == std::string::npos && read(out[0], &c, 1) == 1) got += c;
+    usleep(static_cast<useconds_t>(seconds * 1e6));
+    kill(pid, signal);
+    waitpid(pid, status, 0);
+    close(in[1]);
+    close(out[0]);
+    return got;
+}
+
+TEST_F(ExecutableFixture, AWriteIsCommittedWhileTheGameWaitsForItsNextLine) {
+    // Nothing runs while the next line has not come: no frame, no sleep. The write must still
+    // be committed within two seconds of real time, so a kill then loses nothing.
+    int st = 0;
+    EXPECT_EQ(PipedFirstLineThenSignal(data, "store set Coins int 78\nstore get Coins int\n", 2.6,
+                                       SIGKILL, &st),
+              "78\n");
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL) << "status " << st;
+    EXPECT_EQ(RunGame("store get Coins int\n", data).out, "78\n");
+    // A quit signal ends the wait at once, by that signal.
+    EXPECT_EQ(PipedFirstLineThenSignal(data, "store set Coins int 79\nstore get Coins int\n", 0.1,
+                                       SIGTERM, &st),
+              "79\n");
+    EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGTERM) << "status " << st;
+    EXPECT_EQ(RunGame("store get Coins int\n", data).out, "79\n");
+}
+
 // Ctrl-C, SIGTERM and SIGHUP end the game as closing the window does: a write not yet
 // committed (the script sleeps well under the two seconds) is committed, and the game ends by
 // the signal itself, so a shell sees the usual status.
