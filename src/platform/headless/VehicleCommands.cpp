@@ -35,6 +35,8 @@ constexpr float kLeaveMargin = 1.5f;     // m between car and target after `leav
 constexpr float kLiftClear = 20.f;       // m above a trigger where `enter` takes a car out of it
 constexpr int kExitFrames = 3;           // frames a lifted car takes to leave a trigger
 constexpr double kDriveToKmh = 30;       // `drive to` without a speed
+constexpr double kMostKmh = 1000;        // `player speed` either way
+constexpr float kMostMetres = 100000.f;  // `player place` from the origin on each axis
 constexpr double kDriveToSeconds = 120;  // of game time `drive to` tries for
 constexpr float kArrivedMetres = 3.f;    // how near `drive to` brings the car to a plain target
 
@@ -143,7 +145,10 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
             if (a.size() < 3) Fail("usage: player speed above KMH");
             runner.Print(p.speedKmh() > script::ParseNumber(a[2], "speed") ? "true" : "false");
         } else {
-            p.SetSpeedKmh(static_cast<float>(script::ParseNumber(a[1], "speed")));
+            // Beyond this the physics step turns the car's state into NaN.
+            const double kmh = script::ParseNumber(a[1], "speed");
+            if (kmh < -kMostKmh || kmh > kMostKmh) Fail("KMH runs from -1000 to 1000");
+            p.SetSpeedKmh(static_cast<float>(kmh));
         }
     } else if (what == "position") {
         glm::vec3 pos = p.position();
@@ -157,6 +162,9 @@ void PlayerCommand(ScriptRunner& runner, const Args& a) {
             return static_cast<float>(script::ParseNumber(a[i], what));
         };
         const glm::vec3 at{number(1, "x"), number(2, "y"), number(3, "z")};
+        // Far out, a float no longer moves by a frame's fall or drive.
+        if (glm::any(glm::greaterThan(glm::abs(at), glm::vec3(kMostMetres))))
+            Fail("X, Y and Z run from -100000 to 100000");
         const float yaw = a.size() > 4 ? number(4, "yaw") : 0.f;
         const float roll = a.size() > 5 ? number(5, "roll") : 0.f;
         p.Place(at, glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)) *

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -75,6 +76,28 @@ TEST_F(DrivingScript, QueriesReadThePlayerCar) {
     ASSERT_EQ(std::sscanf(position.c_str(), "%f %f %f", &x, &y, &z), 3) << position;
     EXPECT_NEAR(x, 0.f, 0.2f);
     EXPECT_NEAR(y, 0.f, 0.1f);
+}
+
+TEST_F(DrivingScript, APlayerValueOutOfItsRangeIsRefusedAndTheCarKeepsItsState) {
+    Lines("load Yard\nframes 30\n");
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"player speed 1e30", "KMH runs from -1000 to 1000"},
+          Case{"player speed -1000.5", "KMH runs from -1000 to 1000"},
+          Case{"player place 1e30 0 0", "X, Y and Z run from -100000 to 100000"},
+          Case{"player place 0 -100001 0", "X, Y and Z run from -100000 to 100000"}})
+        EXPECT_EQ(ErrorOf(c.line), c.error) << c.line;
+    // The limits themselves drive on, with a car whose position stays a number.
+    Lines(
+        "player speed -1000\nframes 30\nplayer place 100000 0 -100000 90 180\nframes 30\n"
+        "player speed 1000\nframes 30\n");
+    float x = NAN, y = NAN, z = NAN;
+    const std::string position = Lines("player position\n");
+    ASSERT_EQ(std::sscanf(position.c_str(), "%f %f %f", &x, &y, &z), 3) << position;
+    EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << position;
 }
 
 TEST_F(DrivingScript, DriveHoldsTheInputsForThatMuchGameTimeThenLetsGo) {
