@@ -77,7 +77,8 @@ void AnalyticsClient::RecordEvent(std::string_view name) {
 void AnalyticsClient::Append(const std::string& line) {
     if (failed_ || file_.empty()) return;
     if (fd_ < 0) {
-        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        // Never through a link: it would have the game append to whatever file it names.
+        fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd_ < 0) {
             failed_ = true;
             std::fprintf(stderr, "analytics: cannot write %s (%s); events are not recorded\n",

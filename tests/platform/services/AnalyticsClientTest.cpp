@@ -124,6 +124,19 @@ TEST(AnalyticsClient, UnwritableFileIsReportedOnceAndIgnored) {
     EXPECT_EQ(client.EventCount(), 2u);
 }
 
+TEST(AnalyticsClient, ALinkInPlaceOfTheFileIsNotWrittenThrough) {
+    TempDir dir;
+    std::ofstream(dir / "other.txt") << "theirs\n";
+    fs::create_symlink(dir / "other.txt", dir / "analytics.jsonl");
+    AnalyticsClient client(dir / "analytics.jsonl");
+    testing::internal::CaptureStderr();
+    client.Start(GameOptions(), "key");
+    client.RecordEvent("A");
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(dir / "other.txt"), "theirs\n");
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
 TEST(AnalyticsClient, EmptyPathCountsSilently) {
     AnalyticsClient client{std::filesystem::path()};
     testing::internal::CaptureStderr();
