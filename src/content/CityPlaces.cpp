@@ -75,6 +75,25 @@ constexpr Pose kTrailerGates[] = {{0, -230, 0}, {0, -160, 0}, {60, -120, 90}, {9
 constexpr Pose kLapGates[] = {{-60, 0, 90},   {60, 0, 90},     {120, 60, 0},
                               {60, 120, 270}, {-60, 120, 270}, {-120, 60, 180}};
 
+// Along every street of the grid, 7.5 m from its middle, on alternate sides; between the
+// crossings and clear of the city-parking bays, the lap gates and the trailer's way.
+constexpr Pose kStreetLights[] = {
+    // The north-south streets.
+    {-112.5f, -95, -90}, {-127.5f, -75, 90}, {-112.5f, -20, -90},
+    {-127.5f, 20, 90},   {-112.5f, 45, -90}, {-127.5f, 95, 90},
+    {7.5f, -95, -90},    {-7.5f, -45, 90},   {7.5f, -20, -90},
+    {-7.5f, 20, 90},     {7.5f, 45, -90},    {-7.5f, 95, 90},
+    {127.5f, -95, -90},  {112.5f, -45, 90},  {127.5f, -20, -90},
+    {112.5f, 20, 90},    {127.5f, 45, -90},  {112.5f, 95, 90},
+    // The east-west streets.
+    {-95, -127.5f, 0},   {-45, -112.5f, 180}, {-20, -127.5f, 0},
+    {20, -112.5f, 180},  {45, -127.5f, 0},    {95, -112.5f, 180},
+    {-95, -7.5f, 0},     {-45, 7.5f, 180},    {-15, -7.5f, 0},
+    {15, 7.5f, 180},     {45, -7.5f, 0},      {95, 7.5f, 180},
+    {-95, 112.5f, 0},    {-45, 127.5f, 180},  {-20, 112.5f, 0},
+    {20, 127.5f, 180},   {45, 112.5f, 0},     {95, 127.5f, 180},
+};
+
 }  // namespace
 
 std::span<const CameraPlace, kSpeedCameraPointCount> SpeedCameraPlaces() { return kCameras; }
@@ -85,5 +104,7 @@ std::span<const StreetLink> StreetLinks() { return kLinks; }
 TrailerCourse TrailerCoursePlaces() { return {{14, -300, 0}, {14, -292.6f, 0}, kTrailerGates}; }
 
 LapCourse LapCoursePlaces() { return {kLapGates, 2, 140}; }
+
+std::span<const Pose> StreetLightPlaces() { return kStreetLights; }
 
 }  // namespace bd

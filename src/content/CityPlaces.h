@@ -58,4 +58,8 @@ struct LapCourse {
 };
 LapCourse LapCoursePlaces();
 
+// The street lights of the grid: the foot of each post at a kerb, heading the way its arm
+// reaches out over the road.
+std::span<const Pose> StreetLightPlaces();
+
 }  // namespace bd

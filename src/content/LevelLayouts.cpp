@@ -293,7 +293,7 @@ struct KindLook {
 
 // Indexed by PieceKind.
 constexpr std::array<KindLook, 12> kLooks{{
-    {"Ground", {120, 4.f, 120}, {0.32f, 0.42f, 0.30f, 1}, ""},
+    {"Ground", {120, 4.f, 120}, {0.32f, 0.42f, 0.30f, 1}, "Ground"},
     {"Road", {12, 0.05f, 100}, {0.22f, 0.22f, 0.24f, 1}, "Road"},
     {"Bay", {2.8f, 0.02f, 5.5f}, {0.95f, 0.85f, 0.20f, 1}, ""},
     {"ParkedCar", {1.9f, 1.5f, 4.5f}, {0.55f, 0.60f, 0.70f, 1}, ""},

@@ -152,6 +152,12 @@ inline constexpr std::string_view kQuality = "Quality";  // entry of the quality
 inline constexpr std::string_view kAntiAliasing = "AntiAliasing";
 inline constexpr std::string_view kTextureSampler = "TextureSampler";  // reduction level
 inline constexpr std::string_view kControlType = "ControlType";        // control scheme 0 to 3
+// The driving conditions chosen in the garage: weather 0 = sunny, 1 = rainy; time of day
+// 0 = day, 1 = night. Any other stored number reads as the first.
+inline constexpr std::string_view kWeather = "Weather";
+inline constexpr std::string_view kTimeOfDay = "TimeOfDay";
+inline constexpr std::int32_t kRainy = 1;
+inline constexpr std::int32_t kNight = 1;
 
 // Statistics and driving records.
 inline constexpr std::string_view kPassedLevels = "PassedLevels";

@@ -38,6 +38,7 @@ void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std
 // button (ParkourLevelLoader, course 2) restarts the city with.
 void BuildDayCarScene(Scene& s) {
     PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
+    AddStreetLights(s);
     AddSun(s);
     AddFollowingCamera(s);
     AddSceneAmbience(s, Ambience::City);

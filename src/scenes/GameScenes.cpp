@@ -6,13 +6,14 @@
 #include "platform/headless/VehicleCommands.h"
 #include "play/city/TowConnector.h"
 #include "play/drift/DriftCarPart.h"
+#include "play/weather/CarWeather.h"
 #include "scenes/SceneBuilders.h"
 #include "scenes/garage/CustomCarParts.h"
 
 namespace bd {
 
 std::vector<CarPart> GameCarParts() {
-    return {AddDriftParts, AddCustomisationParts, AddTowConnector};
+    return {AddDriftParts, AddCustomisationParts, AddTowConnector, AddCarWeather};
 }
 
 std::vector<ScriptExtension> GameScriptExtensions() {

@@ -8,6 +8,7 @@
 #include "flow/startup/ConnectionChecker.h"
 #include "flow/startup/MenuHub.h"
 #include "flow/startup/NickName.h"
+#include "play/weather/WeatherChoice.h"
 #include "platform/ui/UiBuild.h"
 #include "progress/Statistics.h"
 
@@ -38,19 +39,25 @@ GameObject* PlainPanel(Scene& s, const std::string& name, const std::string& tit
     return panel;
 }
 
-// A panel of choice buttons in a row; each one runs `next`.
+struct Choice {
+    std::string object, label;
+    std::function<void()> choose;
+};
+
+// A panel of choice buttons in a row; each one makes its choice, then runs `next`.
 GameObject* ChoicePanel(Scene& s, const std::string& name, const std::string& title,
-                        const std::vector<std::pair<std::string, std::string>>& choices,
-                        std::function<void()> next, std::function<void()> close,
-                        GameObject* parent) {
+                        const std::vector<Choice>& choices, std::function<void()> next,
+                        std::function<void()> close, GameObject* parent) {
     GameObject* panel =
         &ui::MakeDialog(s, name, ui::At(Anchor::Center, 0, 0, 760, 420), kWindowColor, parent)
              ->gameObject();
     ui::MakeText(s, name + "Title", title, ui::At(Anchor::Center, 0, -160, 600, 50), panel, 34);
     float x = -(static_cast<float>(choices.size()) - 1) * 110;
-    for (const auto& [objectName, label] : choices) {
-        ui::MakeButton(s, objectName, label, ui::At(Anchor::Center, x, 20, 200, 90), panel)
-            ->AddListener(next);
+    for (const Choice& choice : choices) {
+        Button* button = ui::MakeButton(s, choice.object, choice.label,
+                                        ui::At(Anchor::Center, x, 20, 200, 90), panel);
+        button->AddListener(choice.choose);
+        button->AddListener(next);
         x += 220;
     }
     Button* closeButton = ui::MakeButton(s, "Close" + name + "Button", "X",
@@ -153,17 +160,20 @@ MenuHubUi BuildMenuHub(Scene& s, MenuHubPanels given, GameObject* parent) {
     MenuHubUi out;
     MenuHub* hub = s.CreateObject("MenuHub", parent)->AddComponent<MenuHub>();
     out.hub = hub;
+    auto* conditions = s.CreateObject("WeatherChoice", parent)->AddComponent<WeatherChoice>();
     MenuHubPanels& p = out.panels;
     p = given;
     if (!p.WeatherSelect)
         p.WeatherSelect = ChoicePanel(
             s, "WeatherSelect", "Weather",
-            {{"WeatherSunnyButton", "Sunny"}, {"WeatherRainyButton", "Rainy"}},
+            {{"WeatherSunnyButton", "Sunny", [conditions] { conditions->ChooseWeather(0); }},
+             {"WeatherRainyButton", "Rainy", [conditions] { conditions->ChooseWeather(1); }}},
             [hub] { hub->Weather(); }, [hub] { hub->CloseWeather(); }, parent);
     if (!p.TimeofDaySelect)
         p.TimeofDaySelect = ChoicePanel(
             s, "TimeofDaySelect", "Time of day",
-            {{"TimeDayDayButton", "Day"}, {"TimeDayNightButton", "Night"}},
+            {{"TimeDayDayButton", "Day", [conditions] { conditions->ChooseTimeOfDay(0); }},
+             {"TimeDayNightButton", "Night", [conditions] { conditions->ChooseTimeOfDay(1); }}},
             [hub] { hub->TimeDay(); }, [hub] { hub->CloseTimeDay(); }, parent);
     if (!p.ParkingSelect) p.ParkingSelect = PlainPanel(s, "ParkingSelect", "Parking", parent);
     if (!p.GameModeSelect) p.GameModeSelect = PlainPanel(s, "GameModeSelect", "Game mode", parent);

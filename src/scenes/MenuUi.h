@@ -40,7 +40,8 @@ StatisticsUi BuildStatisticsPanel(Scene& s, float levelXpMax = 10000, GameObject
 // The panels MenuHub switches. A scene passes the ones it already has (its settings panel, its
 // parking list, its game mode choice); each one left null is made here, hidden, with a title
 // and a close button. The weather and time-of-day panels made here hold choice buttons that
-// step the sequence on (weather, then time of day, then game mode).
+// store their choice (object "WeatherChoice") and step the sequence on (weather, then time of
+// day, then game mode).
 struct MenuHubPanels {
     GameObject* WeatherSelect = nullptr;    // made: "WeatherSelect"
     GameObject* TimeofDaySelect = nullptr;  // made: "TimeofDaySelect"

@@ -252,7 +252,7 @@ TEST_F(RenderTest, TrailsAndParticlesDraw) {
     for (int i = 0; i < 20; ++i) smoke.Update(1.0f / 60.0f);
     const TrailStrip* trails[] = {&trail};
     const ParticleSystem* emitters[] = {&smoke};
-    FxList fx{trails, emitters};
+    FxList fx{trails, emitters, {}};
     Image after = Frame(fx);
     EXPECT_GT(renderer->Stats().fxVertices, 0);
     EXPECT_GT(Differing(before, after), 200u);

@@ -93,7 +93,7 @@ TEST_F(ScreenEffectsTest, QualityLevelsFadeOutTheDistanceAndDropSmokeAndSkidMark
     smoke.Emit(40);
     const TrailStrip* trails[] = {&trail};
     const ParticleSystem* particles[] = {&smoke};
-    const FxList fx{trails, particles};
+    const FxList fx{trails, particles, {}};
 
     int vertices[3] = {};
     glm::ivec3 wall[3];

@@ -1,6 +1,7 @@
 #include "platform/desktop/SceneDraw.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -10,11 +11,14 @@
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Texture.h"
+#include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGradingEffect.h"
 #include "platform/render/Light.h"
+#include "platform/render/LocalLight.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/RainFall.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace bd {
@@ -30,6 +34,20 @@ constexpr glm::vec3 kPictureBackdrop{0.10f, 0.12f, 0.17f};
 template <typename Map>
 void DropUnused(Map& map) {
     std::erase_if(map, [](const auto& kv) { return kv.second.source.use_count() == 1; });
+}
+
+LampLight LampOf(const LocalLight& l) {
+    LampLight out;
+    out.position = l.Position();
+    out.direction = l.Direction();
+    out.color = l.color * l.intensity;
+    out.range = l.range;
+    if (l.spotAngle > 0.0f && l.spotAngle < 360.0f) {
+        const float half = glm::radians(std::min(l.spotAngle, 179.0f)) * 0.5f;
+        out.cosOuter = std::cos(half);
+        out.cosInner = std::cos(half * (1.0f - std::clamp(l.spotSoftness, 0.01f, 1.0f)));
+    }
+    return out;
 }
 
 }  // namespace
@@ -56,6 +74,7 @@ struct SceneDraw::Cache {
     std::vector<gl::DrawItem> items;
     std::vector<const TrailStrip*> trails;
     std::vector<const ParticleSystem*> particles;
+    std::vector<const RainCurtain*> rain;
     std::vector<const Camera*> cameras;
 
     const gl::Mesh* MeshFor(const std::shared_ptr<const MeshData>& data) {
@@ -130,6 +149,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     c.items.clear();
     c.trails.clear();
     c.particles.clear();
+    c.rain.clear();
     c.cameras.clear();
     // Each kind from the scene's list of it: a frame casts nothing.
     scene.ForEachOfType<MeshRenderer>([&c](const MeshRenderer& r) {
@@ -149,8 +169,25 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     scene.ForEachOfType<ParticleEmitter>([&c](const ParticleEmitter& p) {
         if (p.IsActiveAndEnabled()) c.particles.push_back(&p.particles);
     });
+    gl::RenderEnvironment& env = renderer_.Environment();
+    env.lamps.clear();
+    scene.ForEachOfType<LocalLight>([&env](const LocalLight& l) {
+        if (l.IsActiveAndEnabled()) env.lamps.push_back(LampOf(l));
+    });
+    scene.ForEachOfType<RainFall>([&c](const RainFall& r) {
+        if (r.IsActiveAndEnabled()) c.rain.push_back(&r.rain);
+    });
+    const Atmosphere* atmosphere = nullptr;
+    scene.ForEachOfType<Atmosphere>([&atmosphere](const Atmosphere& a) {
+        if (!atmosphere && a.IsActiveAndEnabled()) atmosphere = &a;
+    });
+    const gl::RenderEnvironment clearDay;
+    env.skyColor = atmosphere ? atmosphere->skyColor : clearDay.skyColor;
+    env.ambientSky = atmosphere ? atmosphere->ambientSky : clearDay.ambientSky;
+    env.ambientGround = atmosphere ? atmosphere->ambientGround : clearDay.ambientGround;
+    env.fogDensity = atmosphere ? atmosphere->fogDensity : clearDay.fogDensity;
 
-    gl::DirectionalLight& sun = renderer_.Environment().sun;
+    gl::DirectionalLight& sun = env.sun;
     sun = gl::DirectionalLight{};
     if (light) {
         sun.direction = light->Direction();
@@ -163,7 +200,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     const ColorGradingEffect* mainGrading = nullptr;
     if (GameObject* main = scene.FindWithTag("MainCamera"))
         mainGrading = main->GetComponent<ColorGradingEffect>();
-    const gl::FxList fx{c.trails, c.particles};
+    const gl::FxList fx{c.trails, c.particles, c.rain};
     std::stable_sort(c.cameras.begin(), c.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     for (const Camera* cam : c.cameras) {
@@ -200,6 +237,7 @@ void SceneDraw::DrawPicture(Engine& engine, std::span<const MeshRenderer* const>
     const glm::vec3 sky = env.skyColor;
     env.skyColor = kPictureBackdrop;
     env.sun = gl::DirectionalLight{};
+    env.lamps.clear();
     renderer_.BeginFrame(drawableSize);
     Cache& c = *cache_;
     c.items.clear();

@@ -134,15 +134,21 @@ void Vehicle::ApplyPreset() {
             ++steered;
         }
     }
-    frontGrip_ = steered ? frontGrip_ / steered : 1.f;
+    frontGrip_ = (steered ? frontGrip_ / steered : 1.f) * surfaceGrip_;
     eff_.grip.resize(wheels_.size());
     eff_.slideGrip.resize(wheels_.size());
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
         bool front = wheels_[i].connectionPoint.z > params_.centreOfMassForward;
-        eff_.grip[i] = wheels_[i].frictionSlip * (front ? p.frontGripScale : p.rearGripScale);
+        eff_.grip[i] = wheels_[i].frictionSlip * (front ? p.frontGripScale : p.rearGripScale) *
+                       surfaceGrip_;
         eff_.slideGrip[i] = std::clamp(
             front ? params_.frontSlideGrip : params_.rearSlideGrip * p.slideGripScale, 0.05f, 1.f);
     }
+}
+
+void Vehicle::SetSurfaceGrip(float factor) {
+    surfaceGrip_ = std::isfinite(factor) ? std::clamp(factor, 0.1f, 1.5f) : 1.f;
+    ApplyPreset();
 }
 
 void Vehicle::SetWheelDrive(std::size_t i, float f) {

@@ -77,6 +77,10 @@ class Vehicle {
 
     // Behaviour preset by number (0 normal, 1 sport, 2 drift); unknown numbers give 0.
     void SetBehaviourPreset(int index);
+    // How well the road holds the tyres, of a dry road (a wet one holds less): scales every
+    // tyre's grip, whatever the preset. Kept within 0.1 to 1.5.
+    void SetSurfaceGrip(float factor);
+    float SurfaceGrip() const { return surfaceGrip_; }
     int BehaviourPresetIndex() const { return preset_->index; }
 
     // Direct per-wheel control for controllers that drive the wheels themselves: while on,
@@ -163,6 +167,7 @@ class Vehicle {
     bool hasFixedAxle_ = false;
     float wheelbase_ = 0.f;  // steered to unsteered axle
     float frontGrip_ = 1.f;  // mean friction of the steered wheels, preset included
+    float surfaceGrip_ = 1.f;
 };
 
 }  // namespace bd

@@ -20,5 +20,7 @@ void AddTraffic(Scene& scene);
 void AddTrailerCourse(Scene& scene);
 // The lap race round the northern blocks, with its row, windows and start button.
 void AddLapRace(Scene& scene);
+// The street lights along the grid's streets ("StreetLight" + n), lit at night.
+void AddStreetLights(Scene& scene);
 
 }  // namespace bd

@@ -19,6 +19,7 @@
 #include "progress/StoreKeys.h"
 #include "scenes/SceneVisuals.h"
 #include "scenes/driving/CarResetSite.h"
+#include "scenes/driving/WeatherSite.h"
 #include "scenes/driving/DragPad.h"
 
 namespace bd {
@@ -206,6 +207,7 @@ void AddDrivingScreen(Scene& s) {
     cameraButton->fontSize = 20;
     cameraButton->AddListener([cameras] { cameras->NextCamera(); });
     AddCarReset(s, controls);
+    AddDrivingWeather(s);
 
     AddSpeedDisplay(s, input);
 }

@@ -66,7 +66,8 @@ TEST_F(DriftScenes, CityStreetsScoreEverywhereOutsideTheArea) {
     EXPECT_FALSE(m->roadDetection);
 }
 
-// Roads are "Road"; walls, barriers and buildings are "Wall"; the ground and cones neither.
+// Roads are "Road"; walls, barriers and buildings are "Wall"; the ground "Ground" (what the rain
+// wets), cones none.
 TEST_F(DriftScenes, PiecesCarryTheDriftTags) {
     Scene& s = Load("Day_Car");
     struct Piece {
@@ -74,7 +75,7 @@ TEST_F(DriftScenes, PiecesCarryTheDriftTags) {
         const char* tag;
     };
     for (Piece p :
-         {Piece{"City_Road1", "Road"}, Piece{"City_Building1", "Wall"}, Piece{"City_Ground1", ""},
+         {Piece{"City_Road1", "Road"}, Piece{"City_Building1", "Wall"}, Piece{"City_Ground1", "Ground"},
           Piece{"C12_Road1", "Road"}, Piece{"C12_Barrier1", "Wall"}, Piece{"C12_Cone1", ""},
           Piece{"C8_Wall1", "Wall"}}) {
         GameObject* o = s.Find(p.name);

@@ -14,6 +14,7 @@
 #include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Texture.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RainCurtain.h"
 #include "platform/render/TrailStrip.h"
 
 namespace bd::gl {
@@ -104,6 +105,7 @@ struct Renderer::Impl {
             cameraPos, shadow, shadowTexel, fogColor, fogDensity, fade;
         // The layered variants' own (-1 in the others).
         GLint clearCoat, pattern, patternScale, sheen, decal, hasDecal, boundsMin, boundsSize;
+        GLint lampCount = -1, lampPos = -1, lampColor = -1, lampSpot = -1;
     };
     struct LitVariant {
         GlProgram program;
@@ -143,6 +145,10 @@ struct Renderer::Impl {
                 u("uFade"),       u("uClearCoat"),     u("uPattern"),       u("uPatternScale"),
                 u("uSheen"),      u("uDecal"),         u("uHasDecal"),      u("uBoundsMin"),
                 u("uBoundsSize")};
+            v->loc.lampCount = u("uLampCount");
+            v->loc.lampPos = u("uLampPos");
+            v->loc.lampColor = u("uLampColor");
+            v->loc.lampSpot = u("uLampSpot");
         }
         return *v;
     }
@@ -165,6 +171,29 @@ struct Renderer::Impl {
         glUniform1i(L.shadow, 1);
         glUniform1f(L.shadowTexel, shadow.texel);
         glUniform1i(L.decal, 2);
+    }
+
+    // The lamps that light the current view, packed as the lit shader reads them.
+    int lampCount = 0;
+    std::array<glm::vec4, kMaxLampsPerView> lampPos{}, lampColor{}, lampSpot{};
+
+    void ChooseLamps(std::span<const LampLight> lamps, glm::vec3 eye) {
+        const std::vector<LampLight> chosen = ChooseLights(lamps, eye, kMaxLampsPerView);
+        lampCount = static_cast<int>(chosen.size());
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            const LampLight& l = chosen[i];
+            lampPos[i] = glm::vec4(l.position, 1.0f / (l.range * l.range));
+            lampColor[i] = glm::vec4(l.color, std::max(l.cosInner, l.cosOuter + 1e-3f));
+            lampSpot[i] = glm::vec4(l.direction, l.cosOuter);
+        }
+    }
+
+    void SetLampUniforms(const LitLoc& L) const {
+        glUniform1i(L.lampCount, lampCount);
+        if (lampCount == 0) return;
+        glUniform4fv(L.lampPos, lampCount, glm::value_ptr(lampPos[0]));
+        glUniform4fv(L.lampColor, lampCount, glm::value_ptr(lampColor[0]));
+        glUniform4fv(L.lampSpot, lampCount, glm::value_ptr(lampSpot[0]));
     }
 
     // A material's uniforms, and its texture on unit 0.
@@ -559,6 +588,7 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
     ++stats_.cameras;
     const View view = ViewOf(camera);
+    m.ChooseLamps(env_.lamps, view.position);
     PhaseTimer timer(profiling_);
     ResetState();
     CullAndSort(view, items);
@@ -786,6 +816,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
             if (v.stamp != stamp) {
                 v.stamp = stamp;
                 Impl::SetPassUniforms(L, view, shadow, env_);
+                m.SetLampUniforms(L);
             }
         }
         if (mat != lastMat) {
@@ -812,7 +843,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
 
 void Renderer::EffectsPass(const View& view, const FxList& fxList) {
     Impl& m = *impl_;
-    if (fxList.trails.empty() && fxList.particles.empty()) {
+    if (fxList.trails.empty() && fxList.particles.empty() && fxList.rain.empty()) {
         glBindVertexArray(0);
         return;
     }
@@ -840,6 +871,11 @@ void Renderer::EffectsPass(const View& view, const FxList& fxList) {
     glPolygonOffset(-1.0f, -2.0f);
     drawFx(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    m.fxScratch.clear();
+    for (const RainCurtain* r : fxList.rain) {
+        if (r) r->BuildGeometry(m.fxScratch, view.position);
+    }
+    drawFx(false);
     m.fxScratch.clear();
     if (view.quality.particleStride > 0) {
         for (const ParticleSystem* p : fxList.particles) {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/desktop/render/PostEffects.h"
+#include "platform/render/LightChoice.h"
 #include "platform/render/QualityLevels.h"
 
 namespace bd {
 class TrailStrip;
 class ParticleSystem;
+class RainCurtain;
 }  // namespace bd
 
 namespace bd::gl {
@@ -57,12 +59,18 @@ struct RenderEnvironment {
     ColorGrading grading;
     BloomLook bloom;
     ShaftLook shafts;
+    // Lamps (street lights, headlights); each view is lit by the few nearest its camera.
+    std::vector<LampLight> lamps;
 };
+
+// The most lamps that light one view.
+inline constexpr int kMaxLampsPerView = 8;
 
 // Extra blended geometry drawn after the meshes.
 struct FxList {
     std::span<const TrailStrip* const> trails;
     std::span<const ParticleSystem* const> particles;
+    std::span<const RainCurtain* const> rain;
 };
 
 struct RenderStats {

@@ -60,6 +60,12 @@ uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec2 uFade;  // from, to: the draw distance's edge fades into the sky
+// Lamps: position and 1 / range^2; colour and the cosine where a cone's light is whole; the
+// direction and the cosine of the cone's edge (-2 for a lamp that shines all round).
+uniform int uLampCount;
+uniform vec4 uLampPos[8];
+uniform vec4 uLampColor[8];
+uniform vec4 uLampSpot[8];
 out vec4 fragColor;
 
 #if LAYERED
@@ -176,6 +182,17 @@ void main() {
 #else
     vec3 c = diffuse * (hemi + sun * ndl) + specColor * (sun * highlight + hemi * uReflect);
 #endif
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 d = uLampPos[i].xyz - vWorld;
+        float dd = dot(d, d);
+        float fall = 1.0 - dd * uLampPos[i].w;
+        if (fall <= 0.0) continue;
+        vec3 ld = d * inversesqrt(max(dd, 1e-6));
+        float cone = smoothstep(uLampSpot[i].w, uLampColor[i].w, dot(-ld, uLampSpot[i].xyz));
+        float lit = fall * fall * cone * max(dot(n, ld), 0.0);
+        float glint = pow(max(dot(n, normalize(ld + v)), 0.0), uShininess) * uSpecScale;
+        c += uLampColor[i].rgb * lit * (diffuse + specColor * glint);
+    }
     c += uEmission;
     c = sqrt(clamp(c, 0.0, 1.0));
     float fog = max(1.0 - exp(-uFogDensity * dist), smoothstep(uFade.x, uFade.y, dist));
