@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "platform/ui/UiBuild.h"
 
 namespace bd {
@@ -94,11 +95,6 @@ constexpr ScreenItem kWindows[] = {
     UiButton("PresetConfirmCancel", "Cancel", At(A::Center, 40, 80, 200, 60), "BodyColorshop.CancelPurchase").In("PresetConfirm").Key("escape"),
     UiWindow("PresetBought", "NEW COLOUR BOUGHT", kAsk),
     UiButton("PresetBoughtOk", "OK", At(A::Center, -80, 80, 200, 60), "hide PresetBought ; CustomizeTabs.Open 3").In("PresetBought").Key("escape"),
-
-    UiWindow("CustomizeShort", "NOT ENOUGH MONEY", kAsk),
-    UiText("CustomizeShortText", "Finish levels and collect cash to afford it.", At(A::Center, -80, -30, 500, 40)).In("CustomizeShort").Font(24),
-    UiButton("CustomizeShortEarn", "Earn money", At(A::Center, -200, 80, 200, 60), "hide CustomizeShort ; MoneyCounter.ShowOffer").In("CustomizeShort"),
-    UiButton("CustomizeShortClose", "Close", At(A::Center, 40, 80, 200, 60), "hide CustomizeShort").In("CustomizeShort").Key("escape"),
 };
 // clang-format on
 
@@ -107,6 +103,13 @@ constexpr ScreenItem kWindows[] = {
 std::span<const ScreenItem> CustomizeTabsScreen() { return kTabs; }
 std::span<const ScreenItem> CustomizePanelsScreen() { return kPanels; }
 std::span<const ScreenItem> CustomizeWindowsScreen() { return kWindows; }
+
+void AddCustomizeNotEnoughWindow(ScreenRows& rows) {
+    AddNotEnoughWindow(rows, {.name = "CustomizeShort",
+                              .title = "NOT ENOUGH MONEY",
+                              .message = "Finish levels and collect cash to afford it.",
+                              .earnAction = "MoneyCounter.ShowOffer"});
+}
 
 void AddPickerRows(ScreenRows& rows, std::string_view prefix, std::string_view panel,
                    std::string_view picker, std::span<const PickerButton> buttons) {

@@ -18,6 +18,9 @@ std::span<const ScreenItem> CustomizeTabsScreen();
 std::span<const ScreenItem> CustomizePanelsScreen();
 // Confirmations, the not-enough window and the panels shown after a purchase.
 std::span<const ScreenItem> CustomizeWindowsScreen();
+// The not-enough-money window "CustomizeShort" of the paint, rim, preset and vinyl shops, in the
+// look of every such window.
+void AddCustomizeNotEnoughWindow(ScreenRows& rows);
 
 // What a colour picker's panel offers besides its widgets: each button a label and an action.
 struct PickerButton {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "platform/ui/UiBuild.h"
 
 namespace bd {
@@ -89,13 +90,6 @@ constexpr ScreenItem kSpinFoot[] = {
     UiButton("SpinBuyButton", "", At(A::Center, -140, 90, 240, 60), "SpinManager.BuySpin").In("SpinMorePanel").Tint(kGoColour),
     UiButton("SpinMoreClose", "Not now", At(A::Center, 140, 90, 240, 60), "SpinManager.OnClickBuySpin").In("SpinMorePanel"),
 
-    UiPanel("SpinNoCoins", At(A::Center, 0, 0, 620, 320), kOpaqueWindow).In("SpinPanel").Modal().Hidden(),
-    UiImage("SpinNoCoinsFrame", At(A::Center, 0, -158, 620, 4), kAccentColour).In("SpinNoCoins"),
-    UiText("SpinNoCoinsTitle", "NOT ENOUGH MONEY", At(A::Center, 0, -116, 560, 44)).In("SpinNoCoins").Font(30).Tint(kAccentColour),
-    UiText("SpinNoCoinsLabel", "You are short by", At(A::Center, -70, -30, 260, 50)).In("SpinNoCoins"),
-    UiText("SpinNoCoinsAmount", "", At(A::Center, 130, -30, 180, 50)).In("SpinNoCoins").Font(30).Tint(kAccentColour).Aligned(TextAlign::Left),
-    UiButton("SpinNoCoinsEarn", "Earn money", At(A::Center, -140, 90, 240, 60), "hide SpinNoCoins ; MoneyCounter.ShowOffer").In("SpinNoCoins"),
-    UiButton("SpinNoCoinsClose", "Close", At(A::Center, 140, 90, 240, 60), "hide SpinNoCoins").In("SpinNoCoins").Key("escape"),
 };
 
 constexpr ScreenItem kFreeSpin[] = {
@@ -141,6 +135,16 @@ std::span<const ScreenItem> QuestScreen() { return kQuests; }
 std::span<const ScreenItem> SpinScreenHead() { return kSpinHead; }
 std::span<const ScreenItem> SpinTileScreen() { return kSpinTile; }
 std::span<const ScreenItem> SpinScreenFoot() { return kSpinFoot; }
+
+void AddSpinNotEnoughWindow(ScreenRows& rows) {
+    AddNotEnoughWindow(rows, {.name = "SpinNoCoins",
+                              .title = "NOT ENOUGH MONEY",
+                              .message = "You are short by",
+                              .amount = "SpinNoCoinsAmount",
+                              .earnAction = "MoneyCounter.ShowOffer",
+                              .parent = "SpinPanel",
+                              .messageName = "SpinNoCoinsLabel"});
+}
 std::span<const ScreenItem> FreeSpinScreen() { return kFreeSpin; }
 std::span<const ScreenItem> DailyScreen() { return kDaily; }
 UiRect SpinStripWindow() { return kStripWindow; }

@@ -33,6 +33,9 @@ void AddQuestRow(ScreenRows& rows, const QuestRow& row);
 std::span<const ScreenItem> SpinScreenHead();
 std::span<const ScreenItem> SpinTileScreen();
 std::span<const ScreenItem> SpinScreenFoot();
+// The spin panel's not-enough-money window "SpinNoCoins", in the look of every such window,
+// with the missing amount in "SpinNoCoinsAmount".
+void AddSpinNotEnoughWindow(ScreenRows& rows);
 // "FreeSpinWindow": the wheel's free spin after 23 hours.
 std::span<const ScreenItem> FreeSpinScreen();
 // Where the wheel's tiles show on the canvas (the pointer stands over its middle), the width

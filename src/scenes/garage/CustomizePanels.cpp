@@ -231,7 +231,9 @@ void BuildCustomizePanels(Scene& s, GarageParts& g) {
                                         "ColorPickerCaliper", kCaliperButtons, nullptr);
 
     const BuiltScreen windows = BuildScreen(s, CustomizeWindowsScreen(), kMenuLook);
-    GameObject* shortWindow = windows.Object("CustomizeShort");
+    ScreenRows shortRows;
+    AddCustomizeNotEnoughWindow(shortRows);
+    GameObject* shortWindow = BuildScreen(s, shortRows.Rows(), kMenuLook).Object("CustomizeShort");
     for (ColorPickerCore* p :
          {static_cast<ColorPickerCore*>(picker), static_cast<ColorPickerCore*>(rimPicker),
           static_cast<ColorPickerCore*>(caliperPicker)})

@@ -127,8 +127,11 @@ void BuildSpinPanel(Scene& s, const GarageParts& g) {
     const std::string price = std::to_string(spin->spinPrice) + " $";
     foot.Get<Text>("SpinMoreText")->text = "Buy a spin ticket for " + price + " and spin again.";
     foot.Get<Button>("SpinBuyButton")->label = "Buy for " + price;
-    spin->notEnoughPanel = foot.Object("SpinNoCoins");
-    spin->notEnoughText = foot.Get<Text>("SpinNoCoinsAmount");
+    ScreenRows shortRows;
+    AddSpinNotEnoughWindow(shortRows);
+    const BuiltScreen shortOf = BuildScreen(s, shortRows.Rows(), kMenuLook);
+    spin->notEnoughPanel = shortOf.Object("SpinNoCoins");
+    spin->notEnoughText = shortOf.Get<Text>("SpinNoCoinsAmount");
 
     spin->freeSpinWindow = BuildScreen(s, FreeSpinScreen(), kMenuLook).Object("FreeSpinWindow");
 }
