@@ -2,7 +2,9 @@
 // desktop front-end, the settings taking turns every few frames in the one window, so that the
 // changing load of a shared machine falls on all of them alike. Each turn's first frames (the
 // switch itself: new multisampled targets, a new shadow map) are left out; the rest give the
-// turn's median frame time, start to start as the window runs them.
+// turn's median frame time, start to start as the window runs them. Light shafts are only
+// drawn while the camera faces the sun, so they are timed with the sun turned to stand ahead of
+// the camera, against the same view without them.
 //
 //   settings_frame_time SCENE [ROUNDS]      (Garage or Day_Car; default 8 rounds)
 //
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +20,10 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 #include "platform/desktop/DesktopRunner.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneBuilders.h"
 
@@ -27,19 +33,25 @@ namespace {
 struct Setting {
     const char* name;
     int quality, samples;
-    bool bloom, shafts;
+    bool bloom, shafts, sunAhead;
 };
 
 constexpr Setting kSettings[] = {
-    {"High", 0, 0, false, false},    {"Medium", 1, 0, false, false},
-    {"Low", 2, 0, false, false},     {"High, 2x", 0, 2, false, false},
-    {"High, 4x", 0, 4, false, false}, {"High, 8x", 0, 8, false, false},
-    {"High, bloom", 0, 0, true, false}, {"High, shafts", 0, 0, false, true},
+    {"High", 0, 0, false, false, false},
+    {"Medium", 1, 0, false, false, false},
+    {"Low", 2, 0, false, false, false},
+    {"High, 2x", 0, 2, false, false, false},
+    {"High, 4x", 0, 4, false, false, false},
+    {"High, 8x", 0, 8, false, false, false},
+    {"High, bloom", 0, 0, true, false, false},
+    {"High, sun ahead", 0, 0, false, false, true},
+    {"sun ahead, shafts", 0, 0, false, true, true},
 };
 constexpr int kCount = static_cast<int>(std::size(kSettings));
 constexpr int kTurnFrames = 40;
 constexpr int kSettleFrames = 6;
 constexpr int kWarmupFrames = 60;
+constexpr float kSunAheadElevation = 15.f;  // degrees: inside the top of the view
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -54,6 +66,7 @@ class SettingsTurns : public Component {
     int rounds = 8;
 
     void Update() override {
+        if (kSettings[current_].sunAhead) TurnSunAhead();
         const auto now = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
         last_ = now;
@@ -73,9 +86,24 @@ class SettingsTurns : public Component {
         Apply();
     }
 
+    void Awake() override {
+        sun_ = scene().FindObjectOfType<Light>();
+        if (sun_) sunRotation_ = sun_->gameObject().transform.rotation;
+        if (GameObject* camera = scene().FindWithTag("MainCamera"))
+            camera_ = camera->GetComponent<Camera>();
+    }
+
   private:
+    // The sun low in front of the camera, so its light comes towards it.
+    void TurnSunAhead() {
+        if (!sun_ || !camera_) return;
+        const glm::vec3 f = camera_->gameObject().WorldRotation() * glm::vec3(0.f, 0.f, 1.f);
+        const float yaw = glm::degrees(std::atan2(-f.x, -f.z));
+        sun_->gameObject().SetWorldRotation(EulerDegrees(kSunAheadElevation, yaw, 0.f));
+    }
     void Apply() {
         const Setting& s = kSettings[current_];
+        if (sun_ && !s.sunAhead) sun_->gameObject().transform.rotation = sunRotation_;
         RenderSettings& r = engine().render;
         r.qualityLevel = s.quality;
         r.antiAliasing = s.samples;
@@ -84,17 +112,20 @@ class SettingsTurns : public Component {
         r.vSyncCount = 0;
     }
     void Finish() {
-        std::printf("%-14s %8s %8s %8s  (ms, %d turns of %d frames)\n", "setting", "min",
-                    "median", "max", rounds, kTurnFrames - kSettleFrames);
+        std::printf("%-18s %8s %8s %8s  (ms, %d turns of %d frames)\n", "setting", "min", "median",
+                    "max", rounds, kTurnFrames - kSettleFrames);
         for (int i = 0; i < kCount; ++i) {
             std::vector<double> m = medians_[static_cast<std::size_t>(i)];
             std::sort(m.begin(), m.end());
-            std::printf("%-14s %8.1f %8.1f %8.1f\n", kSettings[i].name, m.front(), Median(m),
+            std::printf("%-18s %8.1f %8.1f %8.1f\n", kSettings[i].name, m.front(), Median(m),
                         m.back());
         }
         engine().Quit();
     }
 
+    Light* sun_ = nullptr;
+    Camera* camera_ = nullptr;
+    glm::quat sunRotation_{1.f, 0.f, 0.f, 0.f};
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
     long frame_ = 0;
     int inTurn_ = 0, current_ = 0, round_ = 0;
