@@ -127,6 +127,7 @@ int EnvInt(const char* name, int fallback) {
 int main(int argc, char** argv) {
     bd::Engine engine;
     engine.render.vSyncCount = 0;  // measure the frame's work, not the display's refresh
+    engine.render.adaptiveQuality = false;  // the frame at the settings asked for
     engine.render.antiAliasing = bd::EnvInt("BAYDRIVE_BENCH_MSAA", 0);
     engine.render.qualityLevel = bd::EnvInt("BAYDRIVE_BENCH_QUALITY", 0);
     engine.RegisterScene("FrameTime", [](bd::Scene& s) {

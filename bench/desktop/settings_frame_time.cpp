@@ -110,6 +110,7 @@ class SettingsTurns : public Component {
         r.bloom = s.bloom;
         r.lightShafts = s.shafts;
         r.vSyncCount = 0;
+        r.adaptiveQuality = false;  // each turn measures its setting as set
     }
     void Finish() {
         std::printf("%-18s %8s %8s %8s  (ms, %d turns of %d frames)\n", "setting", "min", "median",

@@ -27,9 +27,11 @@ constexpr ScreenItem kContent[] = {
     UiText("QualityLabel", "Quality", ListLabel(0)).Font(22).Aligned(TextAlign::Left),
     UiChoice("QualityDropdown", "High|Medium|Low", List(0)),
     UiText("AntiAliasingLabel", "Anti-aliasing", ListLabel(1)).Font(22).Aligned(TextAlign::Left),
-    UiChoice("AntiAliasingDropdown", "Off|2x|4x|8x", List(1)),
+    UiChoice("AntiAliasingDropdown", "Off|2x|4x|8x|Smoothing", List(1)),
     UiText("TextureLabel", "Textures", ListLabel(2)).Font(22).Aligned(TextAlign::Left),
     UiChoice("TextureDropdown", "Full size|Half|Quarter|Eighth", List(2)),
+    // Off, the picture is lowered while frames run slow (AdaptiveQuality).
+    UiToggle("FixedQualityToggle", "Fixed quality (never lowered)", At(A::Center, 195, Row(3), 410, 44)),
     // Wired to nothing, so kept out of the player's sight.
     UiChoice("ResolutionDropdown", "800x480|1280x720|1600x900|1920x1080", List(3)).Hidden(),
 

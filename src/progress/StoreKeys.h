@@ -150,6 +150,8 @@ inline constexpr std::string_view kVSync = "vSync";
 inline constexpr std::string_view kQuality = "Quality";  // entry of the quality list
 // 0 = off, 1 = 2 samples, 2 = 4 samples, 3 = 8 samples.
 inline constexpr std::string_view kAntiAliasing = "AntiAliasing";
+// On: the picture stays as set whatever the frame time (adaptive quality off).
+inline constexpr std::string_view kFixedQuality = "FixedQuality";
 inline constexpr std::string_view kTextureSampler = "TextureSampler";  // reduction level
 inline constexpr std::string_view kControlType = "ControlType";        // control scheme 0 to 3
 // The driving conditions chosen in the garage: weather 0 = sunny, 1 = rainy; time of day

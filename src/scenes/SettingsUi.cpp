@@ -72,6 +72,7 @@ Settings* BuildSettingsContent(Scene& s, GameObject& content) {
     settings->ShowFPS = screen.Get<Toggle>("ShowFPSToggle");
     settings->bloom = screen.Get<Toggle>("BloomToggle");
     settings->vSync = screen.Get<Toggle>("VSyncToggle");
+    settings->fixedQuality = screen.Get<Toggle>("FixedQualityToggle");
     settings->qualityDrop = screen.Get<Dropdown>("QualityDropdown");
     settings->antiAliasing = screen.Get<Dropdown>("AntiAliasingDropdown");
     settings->textureSampler = screen.Get<Dropdown>("TextureDropdown");
@@ -87,6 +88,7 @@ Settings* BuildSettingsContent(Scene& s, GameObject& content) {
     Bind(settings->ShowFPS, settings, &Settings::Set_ShowFPS);
     Bind(settings->bloom, settings, &Settings::Set_bloom);
     Bind(settings->vSync, settings, &Settings::Set_vSync);
+    Bind(settings->fixedQuality, settings, &Settings::Set_FixedQuality);
     Bind(settings->qualityDrop, settings, &Settings::SetQualityLevel);
     Bind(settings->antiAliasing, settings, &Settings::SetAntiAliasing);
     Bind(settings->textureSampler, settings, &Settings::SetTextureSampler);

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Format.h"
+#include "platform/render/AdaptiveQuality.h"
 
 namespace bd {
 
@@ -13,7 +14,15 @@ void FPS::Update() {
 
 std::string FPS::Text() const {
     const double seconds = deltaTime;
-    return FormatFixed(seconds * 1000.0, 1) + " ms (" + FormatFixed(1.0 / seconds, 0) + " fps)";
+    std::string text =
+        FormatFixed(seconds * 1000.0, 1) + " ms (" + FormatFixed(1.0 / seconds, 0) + " fps)";
+    // While adaptive quality holds the picture lower, the display says what it dropped.
+    const RenderSettings& r = engine().render;
+    const std::string note =
+        r.adaptiveQuality ? AdaptiveCutNote(r.adaptiveCut, r.antiAliasing > 0 || r.edgeSmoothing)
+                          : "";
+    if (!note.empty()) text += " " + note;
+    return text;
 }
 
 int FPS::LabelHeight() const { return (2 * engine().screenSize.y) / 30; }

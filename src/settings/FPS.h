@@ -15,7 +15,8 @@ class FPS : public Component {
     float deltaTime = 0.f;  // the smoothed frame time in seconds
     glm::vec4 color{1.f, 1.f, 1.f, 1.f};
 
-    // "16.7 ms (60 fps)".
+    // "16.7 ms (60 fps)", followed by what adaptive quality dropped while it holds the picture
+    // lower ("16.7 ms (60 fps) lowered: no anti-aliasing").
     std::string Text() const;
     // The label's height and font size in screen pixels: 2 * screen height / 30, truncated.
     int LabelHeight() const;

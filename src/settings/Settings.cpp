@@ -34,8 +34,10 @@ namespace {
 
 using keys::kOff;
 using keys::kOn;
-// Multisample counts of the anti-aliasing entries 0 to 3.
+// Multisample counts of the anti-aliasing entries 0 to 3; entry 4 is edge smoothing, a screen
+// pass instead of multisampling.
 constexpr int kSamples[] = {0, 2, 4, 8};
+constexpr int kEdgeSmoothingEntry = 4;
 // Texture steps when no list gives their number: full size down to a 256th.
 constexpr int kMostTextureSteps = 9;
 
@@ -49,12 +51,14 @@ constexpr Settings::ToggleSave kSaves[] = {
     {"Set_ShowFPS", "ShowFPS_Save", "ShowFPS", &Settings::ShowFPS, keys::kShowFPS, "ShowFPS"},
     {"Set_bloom", "Bloom_Save", "bloom", &Settings::bloom, keys::kBloom, "Bloom"},
     {"Set_vSync", "vSync_Save", "vSync", &Settings::vSync, keys::kVSync, "vSync"},
+    {"Set_FixedQuality", "FixedQuality_Save", "fixedQuality", &Settings::fixedQuality,
+     keys::kFixedQuality, "FixedQuality"},
 };
 
 // The options the panel's start applies, in order; the quality level comes through its list.
 constexpr const char* kStartOptions[] = {"Resolution",   "AntiAliasing", "TextureSampler",
                                          "ColorGrading", "ShowFPS",      "Bloom",
-                                         "vSync",        "Shaft"};
+                                         "vSync",        "Shaft",        "FixedQuality"};
 
 // Only the quality list applies its entry through its change event; the others show theirs
 // quietly and are applied from the stored value, so one that is not an entry leaves the
@@ -75,6 +79,7 @@ void Settings::Set_colorGrading() { StartSave(kSaves[2]); }
 void Settings::Set_ShowFPS() { StartSave(kSaves[3]); }
 void Settings::Set_bloom() { StartSave(kSaves[4]); }
 void Settings::Set_vSync() { StartSave(kSaves[5]); }
+void Settings::Set_FixedQuality() { StartSave(kSaves[6]); }
 
 void Settings::StartSave(const ToggleSave& save) { StartRoutine(save.routine, Save(save)); }
 
@@ -120,8 +125,12 @@ void Settings::UpdateSettings(const std::string& name) {
         }
     } else if (name == "AntiAliasing") {
         const int entry = s.ReadInt(keys::kAntiAliasing);
-        if (entry >= 0 && entry < static_cast<int>(std::size(kSamples)))
+        if (entry >= 0 && entry < static_cast<int>(std::size(kSamples))) {
             render.antiAliasing = kSamples[entry];
+            render.edgeSmoothing = false;
+        } else if (entry == kEdgeSmoothingEntry) {
+            render.edgeSmoothing = true;  // the multisample count stays, unused
+        }
     } else if (name == "TextureSampler") {
         const int steps = textureSampler && !textureSampler->options.empty()
                               ? static_cast<int>(textureSampler->options.size())
@@ -135,6 +144,8 @@ void Settings::UpdateSettings(const std::string& name) {
         render.bloom = s.ReadInt(keys::kBloom) == kOn;
     } else if (name == "Shaft") {
         render.lightShafts = s.ReadInt(keys::kShaft) == kOn;
+    } else if (name == "FixedQuality") {
+        render.adaptiveQuality = s.ReadInt(keys::kFixedQuality) != kOn;
     }
 }
 
@@ -159,7 +170,9 @@ void Settings::SetResolution() {}
 void Settings::ShowApplied() {
     const RenderSettings& render = engine().render;
     if (qualityDrop) qualityDrop->SetValueWithoutNotify(render.qualityLevel);
-    if (antiAliasing) {
+    if (antiAliasing && render.edgeSmoothing) {
+        antiAliasing->SetValueWithoutNotify(kEdgeSmoothingEntry);
+    } else if (antiAliasing) {
         const auto* at = std::find(std::begin(kSamples), std::end(kSamples), render.antiAliasing);
         if (at != std::end(kSamples))
             antiAliasing->SetValueWithoutNotify(static_cast<int>(at - std::begin(kSamples)));

@@ -10,7 +10,7 @@ namespace bd {
 class Dropdown;
 class Toggle;
 
-// The graphics and sound settings panel: six switches and three lists, each stored as an
+// The graphics and sound settings panel: seven switches and three lists, each stored as an
 // integer and applied to the engine's render settings, to the main camera of the scene's
 // SettingsLoader, or to the scene's ambient sound. The scene binds each widget's change event
 // to the matching operation (Set_vSync, SetAntiAliasing, ...). It lives on an object that
@@ -24,6 +24,7 @@ class Settings : public Component {
     Toggle* bloom = nullptr;
     Toggle* ShowFPS = nullptr;
     Toggle* vSync = nullptr;
+    Toggle* fixedQuality = nullptr;      // on: adaptive quality never lowers the picture
     Dropdown* resolutionDrop = nullptr;  // shown, wired to nothing
     Dropdown* qualityDrop = nullptr;
     Dropdown* antiAliasing = nullptr;
@@ -38,6 +39,7 @@ class Settings : public Component {
     void Set_ShowFPS();
     void Set_bloom();
     void Set_vSync();
+    void Set_FixedQuality();
     // The lists' change events.
     void SetQualityLevel();
     void SetAntiAliasing();

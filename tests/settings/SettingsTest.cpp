@@ -146,6 +146,8 @@ TEST_F(SettingsTest, EachSwitchIsSavedAtTheEndOfItsFrameAndApplied) {
          [](SettingsTest& t) { return t.camera().GetComponent<FPS>() != nullptr; }},
         {"Bloom", &Settings::bloom, [](SettingsTest& t) { return t.render().bloom; }},
         {"vSync", &Settings::vSync, [](SettingsTest& t) { return t.render().vSyncCount == 1; }},
+        {"FixedQuality", &Settings::fixedQuality,
+         [](SettingsTest& t) { return !t.render().adaptiveQuality; }},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.key);
@@ -193,6 +195,30 @@ TEST_F(SettingsTest, ListsStoreTheirEntryAndApplyIt) {
     EXPECT_EQ(render().antiAliasing, 2);
 }
 
+TEST_F(SettingsTest, EdgeSmoothingIsTheLastAntiAliasingEntryAndKeepsTheSampleCount) {
+    store().WriteInt("AntiAliasing", 2);
+    Load();
+    ASSERT_EQ(render().antiAliasing, 4);
+    settings().antiAliasing->SetValue(4);
+    EXPECT_EQ(store().ReadInt("AntiAliasing"), 4);
+    EXPECT_TRUE(render().edgeSmoothing);
+    EXPECT_EQ(render().antiAliasing, 4);
+    settings().antiAliasing->SetValueWithoutNotify(0);
+    settings().ShowApplied();
+    EXPECT_EQ(settings().antiAliasing->value(), 4);
+    // A multisampling entry, or a quality button's expensive switch, ends the smoothing.
+    settings().antiAliasing->SetValue(1);
+    EXPECT_FALSE(render().edgeSmoothing);
+    EXPECT_EQ(render().antiAliasing, 2);
+    settings().antiAliasing->SetValue(4);
+    test::Require(fx.scene().FindObjectOfType<SetQualitySettings>(), "buttons").SetHighQuality();
+    EXPECT_FALSE(render().edgeSmoothing);
+    // Stored, it comes back with the next panel.
+    Load();
+    EXPECT_TRUE(render().edgeSmoothing);
+    EXPECT_EQ(settings().antiAliasing->value(), 4);
+}
+
 TEST_F(SettingsTest, QualityButtonsSwitchTheLevelWithItsMultisamplingAndStoreNothing) {
     Load();
     auto& buttons = test::Require(fx.scene().FindObjectOfType<SetQualitySettings>(), "buttons");
@@ -235,6 +261,16 @@ TEST(FPSTest, SettlesAt60FramesASecondAndSizesItsLabelByTheScreen) {
     EXPECT_EQ(label.fontSize, 144.f);
     EXPECT_EQ(label.text, "16.7 ms (60 fps)");
     EXPECT_EQ(label.colour, glm::vec4(1.f));
+    // While adaptive quality holds the picture lower, the display says what it dropped.
+    fx.engine.render.antiAliasing = 0;
+    fx.engine.render.adaptiveCut = 3;
+    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps) lowered: no shadows");
+    fx.engine.render.antiAliasing = 4;
+    fx.engine.render.adaptiveCut = 1;
+    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps) lowered: no anti-aliasing");
+    fx.engine.render.adaptiveQuality = false;
+    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps)");
+    fx.engine.render.adaptiveCut = 0;
     // Truncating: 1081 pixels give 72, not 72.07.
     fx.engine.screenSize = {1920, 1081};
     EXPECT_EQ(fps->LabelHeight(), 72);

@@ -28,6 +28,8 @@
 #include "platform/desktop/ui/TemplatePictures.h"
 #include "platform/desktop/ui/WidgetInput.h"
 #include "platform/desktop/ui/WidgetPainter.h"
+#include "platform/render/AdaptiveQuality.h"
+#include "platform/render/QualityLevels.h"
 
 namespace bd {
 namespace {
@@ -123,7 +125,9 @@ class WindowedGame {
                 shot = true;
             }
             window_.Swap();
-            stats_.Add(std::chrono::duration<double>(Clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            stats_.Add(seconds);
+            Adapt(seconds);
             if (lastFrame) break;
         }
         if (!options_.screenshot.empty() && !shot) {
@@ -265,6 +269,22 @@ class WindowedGame {
     }
 
     // The engine's display settings, applied when the game changed them.
+    // Adaptive quality judges the frames as the window runs them. A screenshot run keeps the
+    // settings as they are set, so that its picture does not hang on the machine's load.
+    void Adapt(double seconds) {
+        RenderSettings& r = engine_.render;
+        if (!r.adaptiveQuality || !options_.screenshot.empty()) {
+            adaptive_.Reset();
+            r.adaptiveCut = 0;
+            return;
+        }
+        unsigned applies = 0;
+        if (r.antiAliasing > 0 || r.edgeSmoothing) applies |= 1u;
+        if (QualityLevelAt(r.qualityLevel).shadows) applies |= 2u | 4u;
+        adaptive_.Frame(seconds, applies);
+        r.adaptiveCut = adaptive_.Cut();
+    }
+
     void ApplyRender() {
         const RenderSettings& want = engine_.render;
         if (want.vSyncCount != applied_.vSyncCount) window_.SetVSync(want.vSyncCount);
@@ -341,6 +361,7 @@ class WindowedGame {
     SceneAudio sceneAudio_;
     RenderSettings applied_;
     FrameStats stats_;
+    AdaptiveQuality adaptive_;
     glm::vec2 pointerCanvas_{-1.f};
     bool mouseOwnsWidgets_ = false;
     std::function<void(Scene&)> previousOnActivated_;

@@ -71,6 +71,37 @@ struct SceneDraw::Cache {
     std::unordered_map<const TextureImage*, TextureEntry> textures;
     std::unordered_map<const Material*, MaterialEntry> materials;
 
+    // Whether each renderer's pose changed lately: one that stood still for a second is drawn
+    // into the shadow map's cached layer, one that moved is redrawn over it every frame.
+    struct Motion {
+        glm::mat4 model{1.0f};
+        int stillFrames = 0;
+        std::uint64_t seen = 0;  // the frame it was last drawn in
+    };
+    static constexpr int kStillFrames = 60;
+    std::unordered_map<const MeshRenderer*, Motion> motion;
+    std::uint64_t frame = 0;
+
+    // Marks the item moving or not from its renderer's pose in the frames before.
+    void TrackMotion(const MeshRenderer& r, gl::DrawItem& item) {
+        Motion& m = motion[&r];
+        if (m.seen + 1 < frame) {  // new (or new at the address of a renderer gone): standing
+            m.model = item.model;
+            m.stillFrames = kStillFrames;
+        } else if (m.model != item.model) {
+            m.model = item.model;
+            m.stillFrames = 0;
+        } else if (m.stillFrames < kStillFrames) {
+            ++m.stillFrames;
+        }
+        m.seen = frame;
+        item.moving = m.stillFrames < kStillFrames;
+    }
+    void DropGoneRenderers() {
+        if (frame % 600 != 0) return;
+        std::erase_if(motion, [this](const auto& kv) { return kv.second.seen + 1 < frame; });
+    }
+
     std::vector<gl::DrawItem> items;
     std::vector<const TrailStrip*> trails;
     std::vector<const ParticleSystem*> particles;
@@ -137,9 +168,18 @@ SceneDraw::SceneDraw(gl::Renderer& renderer)
     : renderer_(renderer), cache_(std::make_unique<Cache>()) {}
 SceneDraw::~SceneDraw() = default;
 
+void SceneDraw::ApplySettings(const RenderSettings& r) {
+    // An adaptive cut drops anti-aliasing first, then halves the shadow map, then the shadows.
+    const int cut = r.adaptiveQuality ? r.adaptiveCut : 0;
+    renderer_.SetQualityLevel(r.qualityLevel);
+    renderer_.SetMultisampleCount(cut >= 1 ? 0 : r.antiAliasing);
+    renderer_.SetEdgeSmoothing(cut < 1 && r.edgeSmoothing);
+    renderer_.SetShadowCut(cut >= 3 ? 2 : cut == 2 ? 1 : 0);
+    renderer_.SetShadowCache(r.shadowCache);
+}
+
 void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
-    renderer_.SetQualityLevel(engine.render.qualityLevel);
-    renderer_.SetMultisampleCount(engine.render.antiAliasing);
+    ApplySettings(engine.render);
     renderer_.SetTextureSizeLimit(engine.render.masterTextureLimit);
     renderer_.SetBloom(engine.render.bloom);
     renderer_.SetLightShafts(engine.render.lightShafts);
@@ -152,9 +192,12 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     c.rain.clear();
     c.cameras.clear();
     // Each kind from the scene's list of it: a frame casts nothing.
+    ++c.frame;
+    c.DropGoneRenderers();
     scene.ForEachOfType<MeshRenderer>([&c](const MeshRenderer& r) {
-        if (r.IsActiveAndEnabled() && r.mesh && !r.mesh->indices.empty())
-            c.items.push_back(c.ItemFor(r));
+        if (!r.IsActiveAndEnabled() || !r.mesh || r.mesh->indices.empty()) return;
+        c.items.push_back(c.ItemFor(r));
+        c.TrackMotion(r, c.items.back());
     });
     scene.ForEachOfType<Camera>([&c](const Camera& cam) {
         if (cam.IsActiveAndEnabled()) c.cameras.push_back(&cam);
@@ -231,8 +274,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
 
 void SceneDraw::DrawPicture(Engine& engine, std::span<const MeshRenderer* const> renderers,
                             const gl::ViewCamera& camera, glm::ivec2 drawableSize) {
-    renderer_.SetQualityLevel(engine.render.qualityLevel);
-    renderer_.SetMultisampleCount(engine.render.antiAliasing);
+    ApplySettings(engine.render);
     gl::RenderEnvironment& env = renderer_.Environment();
     const glm::vec3 sky = env.skyColor;
     env.skyColor = kPictureBackdrop;

@@ -8,6 +8,7 @@
 namespace bd {
 
 class Engine;
+struct RenderSettings;
 class MeshRenderer;
 class Scene;
 namespace gl {
@@ -34,6 +35,7 @@ public:
 
 private:
     struct Cache;
+    void ApplySettings(const RenderSettings& settings);
     gl::Renderer& renderer_;
     std::unique_ptr<Cache> cache_;
 };

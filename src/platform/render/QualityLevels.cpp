@@ -26,7 +26,10 @@ const QualityLevel& QualityLevelAt(int index) { return kLevels[std::clamp(index,
 
 void SetQualityLevel(RenderSettings& settings, int index, bool applyExpensiveChanges) {
     settings.qualityLevel = std::clamp(index, 0, kCount - 1);
-    if (applyExpensiveChanges) settings.antiAliasing = QualityLevelAt(index).antiAliasing;
+    if (applyExpensiveChanges) {
+        settings.antiAliasing = QualityLevelAt(index).antiAliasing;
+        settings.edgeSmoothing = false;
+    }
 }
 
 }  // namespace bd

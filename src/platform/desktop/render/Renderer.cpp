@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/desktop/render/EdgeSmoothing.h"
 #include "platform/desktop/render/GlProgram.h"
 #include "platform/desktop/render/Mesh.h"
 #include "platform/desktop/render/RendererShaders.h"
@@ -23,6 +24,10 @@ namespace {
 // A draw distance's edge is hidden by fading geometry into the sky over its last 40 %.
 constexpr float kFadeFrom = 0.6f;
 constexpr float kNoFade = 1e9f;
+
+// How much wider than a view needs the cached shadow layer reaches: the view moves that far
+// before the layer is redrawn. Its map has as many more texels, so shadows keep their sharpness.
+constexpr float kCacheMargin = 1.25f;
 
 // ---- helpers ----
 
@@ -82,6 +87,7 @@ struct Renderer::View {
     glm::vec3 lightDir;
     const QualityLevel& quality;
     bool shadows;
+    int shadowSize;  // the level's shadow map size, halved by a shadow cut
     glm::vec2 fade;  // distances over which geometry fades into the sky
 };
 
@@ -99,6 +105,7 @@ struct Renderer::ShadowSetup {
 struct Renderer::Impl {
     GlProgram depth, fx;
     PostEffects postFx;
+    EdgeSmoothing smoothing;
     struct LitLoc {
         GLint viewProj, lightViewProj, uvScale, normalOffset, baseColor, tex, metallic, shininess,
             specScale, reflect, emission, lightDir, lightColor, ambientSky, ambientGround,
@@ -243,8 +250,24 @@ struct Renderer::Impl {
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
 
+    // The shadow map the main pass samples, and the cached layer of casters that stand still
+    // it is restored from: the layer is redrawn only when the view leaves the area it covers
+    // (the area is a margin larger than a view needs), the light turns, or a caster that stands
+    // still comes, goes or moves. Each frame the texels the moving casters covered the frame
+    // before are copied back from the layer, and the moving casters drawn over them.
     GLuint shadowFbo = 0, shadowTex = 0;
+    GLuint layerFbo = 0, layerTex = 0;
     int shadowSize = 0;
+    struct ShadowCache {
+        bool valid = false;     // the layer holds the casters standing still in `area`
+        bool mapHolds = false;  // the map holds the layer and, in `moverRects`, last frame's movers
+        glm::vec3 lightDir{0.0f};
+        glm::vec3 centre{0.0f};  // light space (texel-snapped), and the radius it covers
+        float radius = 0.0f;
+        int size = 0;
+        std::uint64_t casters = 0;           // hash of the casters standing still it holds
+        std::vector<glm::ivec4> moverRects;  // x0, y0, x1, y1 in texels
+    } cache;
 
     GLuint whiteTex = 0;
     int maxSamples = 0;
@@ -254,7 +277,7 @@ struct Renderer::Impl {
         float key;
         int variant;
     };
-    std::vector<Sorted> opaque, transparent, casters;
+    std::vector<Sorted> opaque, transparent, casters, movers;
 
     // Items that share mesh, material and shader variant are drawn as one instanced call:
     // llvmpipe's cost per draw call is far above its cost per instance.
@@ -401,10 +424,13 @@ struct Renderer::Impl {
     }
 
     void ReleaseShadow() {
-        if (shadowFbo) glDeleteFramebuffers(1, &shadowFbo);
-        if (shadowTex) glDeleteTextures(1, &shadowTex);
-        shadowFbo = shadowTex = 0;
+        for (GLuint* fbo : {&shadowFbo, &layerFbo})
+            if (*fbo) glDeleteFramebuffers(1, fbo);
+        for (GLuint* tex : {&shadowTex, &layerTex})
+            if (*tex) glDeleteTextures(1, tex);
+        shadowFbo = shadowTex = layerFbo = layerTex = 0;
         shadowSize = 0;
+        cache = {};
     }
 
     static GLuint MakeColorTexture(glm::ivec2 size) {
@@ -458,30 +484,52 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    void EnsureShadow(int size) {
-        if (size == shadowSize && shadowFbo) return;
-        ReleaseShadow();
-        shadowSize = size;
-        glGenTextures(1, &shadowTex);
-        glBindTexture(GL_TEXTURE_2D, shadowTex);
+    // A depth texture of `size` squared and a framebuffer drawing into it; `sampled` sets it up
+    // for the main pass's filtered depth comparisons.
+    static void MakeDepthMap(int size, bool sampled, GLuint& fbo, GLuint& tex) {
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
         // 16 bits: ample for an orthographic (linear) depth range of a few hundred metres, and
         // half the bytes to clear and read on a software rasteriser.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
                      GL_UNSIGNED_SHORT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-        const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map: lit
-        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+        const GLint filter = sampled ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        if (sampled) {
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+            const float border[4] = {1.0f, 1.0f, 1.0f, 1.0f};  // outside the map: lit
+            glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        }
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, tex, 0);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The shadow map at `size`, and the cached layer beside it when `layered`.
+    void EnsureShadow(int size, bool layered) {
+        if (size != shadowSize || !shadowFbo) {
+            ReleaseShadow();
+            shadowSize = size;
+            MakeDepthMap(size, true, shadowFbo, shadowTex);
+        }
+        if (layered && !layerFbo) MakeDepthMap(size, false, layerFbo, layerTex);
+    }
+
+    // Draws the casters' depth with the light's projection into the bound framebuffer.
+    void DrawCasters(std::vector<Sorted>& list, const glm::mat4& lightViewProj, RenderStats& stats);
+
+    // Copies texels x0..x1, y0..y1 of the cached layer into the shadow map.
+    void RestoreFromLayer(const glm::ivec4& r) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo);
+        glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 
     void UploadFx(const std::vector<FxVertex>& v) {
@@ -540,7 +588,7 @@ glm::mat4 Renderer::Projection(const ViewCamera& c) const {
 void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     size_ = glm::max(drawableSize, glm::ivec2(1));
     stats_ = {};
-    impl_->EnsureTargets(size_, samples_);
+    impl_->EnsureTargets(size_, SamplesUsed());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
@@ -585,7 +633,7 @@ void ResetState() {
 void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
                       const FxList& fxList) {
     Impl& m = *impl_;
-    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, samples_);
+    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, SamplesUsed());
     ++stats_.cameras;
     const View view = ViewOf(camera);
     m.ChooseLamps(env_.lamps, view.position);
@@ -595,7 +643,14 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     timer.Mark(&stats_.cpuMs);
     ShadowSetup shadow;
     if (view.shadows) {
-        shadow = ShadowPass(view, items);
+        // The first camera of a frame keeps the cached layer; another one (a second view)
+        // draws every caster into the same map, which the first then restores whole.
+        const int size =
+            shadowCache_
+                ? static_cast<int>(std::ceil(static_cast<float>(view.shadowSize) * kCacheMargin))
+                : view.shadowSize;
+        shadow = shadowCache_ && stats_.cameras == 1 ? CachedShadowPass(view, items, size)
+                                                     : ShadowPass(view, items, size);
         timer.Mark(&stats_.shadowMs);
     }
     MainPass(view, shadow);
@@ -624,7 +679,8 @@ Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
                 FrustumOf(viewProj),
                 glm::normalize(env_.sun.direction),
                 q,
-                q.shadows && q.shadowMapSize > 0,
+                q.shadows && q.shadowMapSize > 0 && shadowCut_ < 2,
+                shadowCut_ == 1 ? std::max(q.shadowMapSize / 2, 256) : q.shadowMapSize,
                 fade};
 }
 
@@ -659,19 +715,44 @@ void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
               [](const Impl::Sorted& a, const Impl::Sorted& b) { return a.key > b.key; });
 }
 
-Renderer::ShadowSetup Renderer::FitShadow(const View& view) const {
+namespace {
+
+glm::mat4 LightView(glm::vec3 lightDir) {
+    const glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    return glm::lookAt(glm::vec3(0.0f), lightDir, up);
+}
+
+// Casters up to this far towards the sun beyond the covered sphere still count.
+constexpr float kShadowBack = 80.0f;
+
+std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+// A sphere in light space that the shadow map covers, its centre snapped to whole texels so
+// that shadows do not shimmer while it follows the view.
+struct Renderer::ShadowSphere {
+    glm::vec3 centre{0.0f};  // in the light's view space
+    float radius = 0.0f;
+    glm::mat4 sliceViewProj{1.0f};  // the part of the view that gets shadows
+};
+
+Renderer::ShadowSphere Renderer::SliceSphere(const View& view) const {
     const ViewCamera& camera = view.camera;
-    const QualityLevel& q = view.quality;
     const glm::ivec4 vp = view.viewport;
-    const glm::vec3 lightDir = view.lightDir;
-    ShadowSetup out;
-    // Fit a sphere round the camera frustum slice that gets shadows.
+    ShadowSphere out;
+    // A sphere round the camera frustum slice that gets shadows.
     float farS = std::min(camera.far, env_.shadowDistance);
     float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
     if (camera.aspect > 0.0f) aspect = camera.aspect;
     glm::mat4 sliceProj = glm::perspective(glm::radians(std::clamp(camera.fovY, 1.0f, 179.0f)),
                                            aspect, std::max(camera.near, 1e-3f), farS);
-    glm::mat4 inv = glm::inverse(sliceProj * camera.view);
+    out.sliceViewProj = sliceProj * camera.view;
+    glm::mat4 inv = glm::inverse(out.sliceViewProj);
     glm::vec3 corners[8];
     glm::vec3 centre(0.0f);
     for (int i = 0; i < 8; ++i) {
@@ -683,80 +764,186 @@ Renderer::ShadowSetup Renderer::FitShadow(const View& view) const {
     centre /= 8.0f;
     float radius = 0.0f;
     for (const auto& c : corners) radius = std::max(radius, glm::length(c - centre));
-    radius = std::ceil(radius * 4.0f) / 4.0f;  // steadier size while the camera turns
-    const float texelWorld = 2.0f * radius / static_cast<float>(q.shadowMapSize);
-    glm::vec3 up = std::abs(lightDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), lightDir, up);
-    // Snap the centre to whole texels in light space so shadows do not shimmer.
-    glm::vec3 lc = glm::vec3(lightView * glm::vec4(centre, 1.0f));
-    lc.x = std::floor(lc.x / texelWorld) * texelWorld;
-    lc.y = std::floor(lc.y / texelWorld) * texelWorld;
-    const float back = 80.0f;  // casters up to this far towards the sun still count
-    glm::mat4 lightProj = glm::ortho(lc.x - radius, lc.x + radius, lc.y - radius, lc.y + radius,
-                                     -lc.z - radius - back, -lc.z + radius);
-    out.lightViewProj = lightProj * lightView;
-    out.texel = 1.0f / static_cast<float>(q.shadowMapSize);
-    out.normalOffset = texelWorld * 1.2f;
-    out.light = FrustumOf(out.lightViewProj);
-    out.slice = FrustumOf(sliceProj * camera.view);
-    out.sweep = lightDir * (2.0f * radius + back);
+    out.radius = std::ceil(radius * 4.0f) / 4.0f;  // steadier size while the camera turns
+    out.centre = glm::vec3(LightView(view.lightDir) * glm::vec4(centre, 1.0f));
     return out;
 }
 
-Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const DrawItem> items) {
-    Impl& m = *impl_;
-    const QualityLevel& q = view.quality;
-    const ShadowSetup out = FitShadow(view);
-    m.EnsureShadow(q.shadowMapSize);
-    // A caster matters only when its shadow (its sphere swept along the light) can reach
-    // the part of the view that gets shadows.
-    auto shadowOutsideView = [&](glm::vec3 c, float r) {
-        for (const Plane& p : out.slice) {
-            if (glm::dot(p.n, c) + p.d < -r && glm::dot(p.n, c + out.sweep) + p.d < -r) return true;
-        }
-        return false;
-    };
-    glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFbo);
-    glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
+Renderer::ShadowSetup Renderer::ShadowFor(const View& view, const ShadowSphere& area,
+                                          int size) const {
+    ShadowSetup out;
+    const float texelWorld = 2.0f * area.radius / static_cast<float>(size);
+    glm::vec3 lc = area.centre;
+    lc.x = std::floor(lc.x / texelWorld) * texelWorld;
+    lc.y = std::floor(lc.y / texelWorld) * texelWorld;
+    const float r = area.radius;
+    glm::mat4 lightProj =
+        glm::ortho(lc.x - r, lc.x + r, lc.y - r, lc.y + r, -lc.z - r - kShadowBack, -lc.z + r);
+    out.lightViewProj = lightProj * LightView(view.lightDir);
+    out.texel = 1.0f / static_cast<float>(size);
+    out.normalOffset = texelWorld * 1.2f;
+    out.light = FrustumOf(out.lightViewProj);
+    out.slice = FrustumOf(area.sliceViewProj);
+    out.sweep = view.lightDir * (2.0f * r + kShadowBack);
+    return out;
+}
+
+namespace {
+
+// A caster matters only when its shadow (its sphere swept along the light) can reach the part
+// of the view that gets shadows.
+bool ShadowOutsideView(const Frustum& slice, glm::vec3 sweep, glm::vec3 c, float r) {
+    for (const Plane& p : slice)
+        if (glm::dot(p.n, c) + p.d < -r && glm::dot(p.n, c + sweep) + p.d < -r) return true;
+    return false;
+}
+
+// Starts drawing depth into a shadow map's framebuffer.
+void BeginShadowDraw(GLuint fbo, int size, bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+}
+
+void EndShadowDraw() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+}
+
+}  // namespace
+
+void Renderer::Impl::DrawCasters(std::vector<Sorted>& list, const glm::mat4& lightViewProj,
+                                 RenderStats& stats) {
     // Back faces are culled here too (half the triangles never reach llvmpipe's setup);
-    // double-sided materials cast from both sides (variant 1 below).
+    // double-sided materials cast from both sides (variant 1).
+    std::sort(list.begin(), list.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.variant != b.variant) return a.variant < b.variant;
+        return a.item->mesh < b.item->mesh;
+    });
+    groups.clear();
+    instanceData.clear();
+    BuildGroups(list, true);
+    UploadInstances();
+    depth.Use();
+    glUniformMatrix4fv(depthLightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    bool shadowCull = true;
+    glEnable(GL_CULL_FACE);
+    for (const auto& g : groups) {
+        bool wantCull = g.variant == 0;
+        if (wantCull != shadowCull) {
+            shadowCull = wantCull;
+            shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        }
+        DrawGroup(g, false);
+        ++stats.shadowDraws;
+        stats.shadowInstances += g.count;
+    }
+}
+
+Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const DrawItem> items,
+                                           int size) {
+    Impl& m = *impl_;
+    const ShadowSetup out = ShadowFor(view, SliceSphere(view), size);
+    m.EnsureShadow(size, false);
+    m.cache.mapHolds = false;
     m.casters.clear();
     for (const DrawItem& it : items) {
         if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
         if (it.material && it.material->baseColor.a < 0.5f) continue;
         glm::vec4 s = WorldSphere(*it.mesh, it.model);
         if (SphereOutside(out.light, glm::vec3(s), s.w)) continue;
-        if (shadowOutsideView(glm::vec3(s), s.w)) continue;
+        if (ShadowOutsideView(out.slice, out.sweep, glm::vec3(s), s.w)) continue;
         int twoSided = it.material && it.material->doubleSided ? 1 : 0;
         m.casters.push_back({&it, 0.0f, twoSided});
     }
-    std::sort(m.casters.begin(), m.casters.end(), [](const Impl::Sorted& a, const Impl::Sorted& b) {
-        if (a.variant != b.variant) return a.variant < b.variant;
-        return a.item->mesh < b.item->mesh;
-    });
-    m.groups.clear();
-    m.instanceData.clear();
-    m.BuildGroups(m.casters, true);
-    m.UploadInstances();
-    m.depth.Use();
-    glUniformMatrix4fv(m.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(out.lightViewProj));
-    bool shadowCull = true;
-    for (const auto& g : m.groups) {
-        bool wantCull = g.variant == 0;
-        if (wantCull != shadowCull) {
-            shadowCull = wantCull;
-            shadowCull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-        }
-        m.DrawGroup(g, false);
-        ++stats_.shadowDraws;
-        stats_.shadowInstances += g.count;
+    BeginShadowDraw(m.shadowFbo, size, true);
+    m.DrawCasters(m.casters, out.lightViewProj, stats_);
+    EndShadowDraw();
+    return out;
+}
+
+Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<const DrawItem> items,
+                                                 int size) {
+    Impl& m = *impl_;
+    m.EnsureShadow(size, true);
+    Impl::ShadowCache& c = m.cache;
+    const ShadowSphere need = SliceSphere(view);
+    const glm::vec3 off = need.centre - c.centre;
+    const bool inside = c.valid && c.size == size && c.lightDir == view.lightDir &&
+                        glm::length(glm::vec2(off)) + need.radius <= c.radius &&
+                        std::abs(off.z) + need.radius <= c.radius;
+    if (!inside) {
+        c.valid = false;
+        c.size = size;
+        c.lightDir = view.lightDir;
+        c.radius = need.radius * kCacheMargin;
+        const float texelWorld = 2.0f * c.radius / static_cast<float>(size);
+        c.centre = need.centre;
+        c.centre.x = std::floor(c.centre.x / texelWorld) * texelWorld;
+        c.centre.y = std::floor(c.centre.y / texelWorld) * texelWorld;
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glEnable(GL_CULL_FACE);
+    ShadowSphere area = need;
+    area.centre = c.centre;
+    area.radius = c.radius;
+    const ShadowSetup out = ShadowFor(view, area, size);
+
+    m.casters.clear();
+    m.movers.clear();
+    std::uint64_t still = 1469598103934665603ull;
+    for (const DrawItem& it : items) {
+        if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
+        if (it.material && it.material->baseColor.a < 0.5f) continue;
+        glm::vec4 s = WorldSphere(*it.mesh, it.model);
+        if (SphereOutside(out.light, glm::vec3(s), s.w)) continue;
+        int twoSided = it.material && it.material->doubleSided ? 1 : 0;
+        if (it.moving) {
+            if (!ShadowOutsideView(out.slice, out.sweep, glm::vec3(s), s.w))
+                m.movers.push_back({&it, s.w, twoSided});
+            continue;
+        }
+        const Mesh* mesh = it.mesh;
+        still = Mix(still, &mesh, sizeof mesh);
+        still = Mix(still, &it.model, sizeof it.model);
+        still = Mix(still, &twoSided, sizeof twoSided);
+        m.casters.push_back({&it, 0.0f, twoSided});
+    }
+    if (!c.valid || still != c.casters) {
+        BeginShadowDraw(m.layerFbo, size, true);
+        m.DrawCasters(m.casters, out.lightViewProj, stats_);
+        EndShadowDraw();
+        c.valid = true;
+        c.casters = still;
+        c.mapHolds = false;
+        stats_.shadowRebuilt = true;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    if (!c.mapHolds) {
+        m.RestoreFromLayer({0, 0, size, size});
+    } else {
+        for (const glm::ivec4& r : c.moverRects) m.RestoreFromLayer(r);
+    }
+    c.moverRects.clear();
+    c.mapHolds = true;
+    if (!m.movers.empty()) {
+        const float texelsPerMetre = static_cast<float>(size) / (2.0f * c.radius);
+        for (const Impl::Sorted& s : m.movers) {
+            const glm::vec3 centre(WorldSphere(*s.item->mesh, s.item->model));
+            const glm::vec4 p = out.lightViewProj * glm::vec4(centre, 1.0f);
+            const glm::vec2 t = (glm::vec2(p) * 0.5f + 0.5f) * static_cast<float>(size);
+            const float r = s.key * texelsPerMetre + 2.0f;
+            const glm::ivec2 lo = glm::clamp(glm::ivec2(glm::floor(t - r)), 0, size);
+            const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::ceil(t + r)), 0, size);
+            if (hi.x > lo.x && hi.y > lo.y) c.moverRects.push_back({lo.x, lo.y, hi.x, hi.y});
+        }
+        stats_.shadowMovers = static_cast<int>(m.movers.size());
+        BeginShadowDraw(m.shadowFbo, size, false);
+        m.DrawCasters(m.movers, out.lightViewProj, stats_);
+        EndShadowDraw();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return out;
 }
 
@@ -913,13 +1100,23 @@ void Renderer::Composite(const View& view) {
             in.shafts = &env_.shafts;
         }
     }
-    if (!in.grading && !in.bloom && !in.shafts) {
+    const bool effects = in.grading || in.bloom || in.shafts;
+    // Edge smoothing reads the single-sampled picture (it runs only without multisampling)
+    // and writes the window, or a picture of its own for the screen effects.
+    const bool smooth = smoothing_ && m.targetSamples == 0 && m.sceneColorTex;
+    if (smooth && !effects) {
+        m.smoothing.Draw(m.sceneColorTex, size_, vp, 0);
+    } else if (!effects) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
                           vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
         in.scene = m.sceneColorTex;
+        if (smooth) {
+            m.smoothing.Draw(m.sceneColorTex, size_, vp, m.smoothing.TargetFramebuffer(size_));
+            in.scene = m.smoothing.TargetTexture();
+        }
         if (m.targetSamples > 0) {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
             glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolveFbo);

@@ -29,6 +29,9 @@ struct DrawItem {
     glm::mat4 model{1.0f};
     bool castShadow = true;
     bool receiveShadow = true;
+    // Moved lately: drawn into the shadow map every frame. The other casters are drawn once into
+    // a cached layer that lasts while the view stays inside the area it covers.
+    bool moving = false;
 };
 
 struct ViewCamera {
@@ -75,12 +78,14 @@ struct FxList {
 
 struct RenderStats {
     int cameras = 0;
-    int drawCalls = 0;        // instanced draw calls in the main passes
-    int instances = 0;        // items drawn by them
-    int shadowDraws = 0;      // instanced draw calls into the shadow map
-    int shadowInstances = 0;  // items drawn into the shadow map
-    int culled = 0;           // items outside the view frustum
-    long triangles = 0;       // main-pass triangles
+    int drawCalls = 0;           // instanced draw calls in the main passes
+    int instances = 0;           // items drawn by them
+    int shadowDraws = 0;         // instanced draw calls into the shadow map
+    int shadowInstances = 0;     // items drawn into the shadow map
+    int shadowMovers = 0;        // of them, moving items drawn over the cached layer
+    bool shadowRebuilt = false;  // the cached layer of casters that stand still was redrawn
+    int culled = 0;              // items outside the view frustum
+    long triangles = 0;          // main-pass triangles
     int fxVertices = 0;
     // Filled only while profiling (each phase ends with glFinish, so frames get slower):
     double cpuMs = 0.0;        // culling and sorting
@@ -116,6 +121,20 @@ class Renderer {
     // one of these, and to the driver's maximum. Takes effect at the next BeginFrame.
     void SetMultisampleCount(int samples);
     int MultisampleCount() const { return samples_; }
+
+    // Anti-aliasing as a screen pass over the finished picture (EdgeSmoothing) instead of
+    // multisampling: while it is on, the multisample count is kept but not used.
+    void SetEdgeSmoothing(bool on) { smoothing_ = on; }
+    bool EdgeSmoothingOn() const { return smoothing_; }
+    int SamplesUsed() const { return smoothing_ ? 0 : samples_; }
+
+    // Shadows below what the quality level asks, for a frame that runs over its budget:
+    // 0 = as the level says, 1 = half the shadow map's size, 2 = none.
+    void SetShadowCut(int cut) { shadowCut_ = cut < 0 ? 0 : cut > 2 ? 2 : cut; }
+    int ShadowCut() const { return shadowCut_; }
+    // Whether casters that stand still are kept in a cached layer of the shadow map (on by
+    // default; off, every caster is drawn every frame, for comparing the two).
+    void SetShadowCache(bool on) { shadowCache_ = on; }
 
     // The global texture size limit (see Texture): 0 = full size, each level halves.
     void SetTextureSizeLimit(int level);
@@ -153,8 +172,11 @@ class Renderer {
     // The steps of a camera's pass, in order.
     View ViewOf(const ViewCamera& camera) const;
     void CullAndSort(const View& view, std::span<const DrawItem> items);
-    ShadowSetup FitShadow(const View& view) const;
-    ShadowSetup ShadowPass(const View& view, std::span<const DrawItem> items);
+    struct ShadowSphere;
+    ShadowSphere SliceSphere(const View& view) const;
+    ShadowSetup ShadowFor(const View& view, const ShadowSphere& area, int size) const;
+    ShadowSetup ShadowPass(const View& view, std::span<const DrawItem> items, int size);
+    ShadowSetup CachedShadowPass(const View& view, std::span<const DrawItem> items, int size);
     void MainPass(const View& view, const ShadowSetup& shadow);
     void EffectsPass(const View& view, const FxList& fx);
     void Composite(const View& view);
@@ -165,6 +187,9 @@ class Renderer {
     glm::ivec2 size_{0};
     int quality_ = 0;
     int samples_ = 0;
+    int shadowCut_ = 0;
+    bool smoothing_ = false;
+    bool shadowCache_ = true;
     bool bloom_ = false;
     bool shafts_ = false;
     bool profiling_ = false;

@@ -119,13 +119,16 @@ vec3 FlakeNormal(vec3 n) {
 }
 #endif
 
-float ShadowFactor(vec3 n) {
+float ShadowFactor(vec3 n, float ndl) {
 #if SHADOW_TAPS == 0
     return 1.0;
 #else
     // Light-space position, pushed out along the normal against shadow acne.
     vec3 p = (uLightViewProj * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
-    // Outside the map (beyond the shadow distance) is lit; the compare clamps at the edges.
+    // A face turned from the sun gets none of its light anyway, and outside the map (beyond the
+    // shadow distance) is lit: neither needs the map's taps.
+    if (ndl <= 0.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
+        return 1.0;
     p.z = min(p.z, 1.0);
 #if SHADOW_TAPS == 1
     return texture(uShadow, p);
@@ -167,7 +170,7 @@ void main() {
     vec3 specColor = mix(vec3(0.04), base, uMetallic);
     vec3 diffuse = base * (1.0 - uMetallic);
     vec3 hemi = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 sun = uLightColor * ShadowFactor(n);
+    vec3 sun = uLightColor * ShadowFactor(n, ndl);
     // Blinn-Phong with a hemisphere ambient and a fake sky reflection for metals.
 #if LAYERED
     // Smooth metal and lacquer mirror a bright sky over a dark ground.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+namespace bd {
+
+// Lowers the picture while frames run over their budget, and raises it again when there is
+// room: the steps, cheapest loss first, are no anti-aliasing, a shadow map of half the size,
+// no shadows. Frame times are judged by their median over a period of a few seconds, so a
+// single slow frame (a scene load, a new shadow layer) changes nothing. Going back up is a try:
+// if the frames then run over again, it steps down and waits twice as long before the next try.
+// Pure bookkeeping; the window's front-end feeds it and applies the cut it gives.
+class AdaptiveQuality {
+  public:
+    static constexpr int kSteps = 3;  // 1 no anti-aliasing, 2 half shadow map, 3 no shadows
+
+    struct Settings {
+        double budget = 1.0 / 60.0;  // seconds a frame may take
+        double period = 2.0;         // seconds of frames a judgement takes
+        double over = 1.1;           // a period's median above budget * over steps down
+        double room = 0.9;           // and one below budget * room may try a step up
+        double firstWait = 8.0;      // seconds at a cut before the first try to step up
+        double longestWait = 64.0;
+    };
+
+    AdaptiveQuality() : AdaptiveQuality(Settings{}) {}
+    explicit AdaptiveQuality(const Settings& settings);
+
+    // One frame of `seconds`. `applies` tells which steps change anything (bit s-1 for step s;
+    // no anti-aliasing to drop, no shadows to cut): the others are skipped. Returns whether
+    // the cut changed.
+    bool Frame(double seconds, unsigned applies);
+    int Cut() const { return cut_; }
+    // Back to no cut (adaptive quality switched off, or a new scene).
+    void Reset();
+
+  private:
+    int Next(int from, int direction, unsigned applies) const;
+
+    Settings settings_;
+    std::vector<double> period_;
+    double periodTime_ = 0.0;
+    double sinceChange_ = 0.0;
+    double wait_ = 0.0;
+    bool trying_ = false;  // the last change was a step up not yet proven
+    int cut_ = 0;
+};
+
+// What the frame-rate display says of a cut ("" for none); `antiAliased`: whether the settings
+// ask for anti-aliasing (without, the first step dropped nothing).
+const char* AdaptiveCutNote(int cut, bool antiAliased);
+
+}  // namespace bd
