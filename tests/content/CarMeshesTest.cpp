@@ -127,7 +127,7 @@ TEST(CarMeshes, EveryWheelStaysInItsArchUnderTheBody) {
         }
         const float hullTop = p.height * p.beltline;
         for (float end : {-0.5f * p.length + 0.01f, 0.5f * p.length - 0.01f}) {
-            glm::vec3 lo{1e9f}, hi{-1e9f};
+            glm::vec3 lo{1e9f};
             for (const glm::vec3& v : car.body.positions)
                 if (std::abs(v.z - end) < 0.02f && v.y < hullTop) lo = glm::min(lo, v);
             EXPECT_GT(lo.y, p.groundClearance + 0.1f) << "car " << i << ": bumper at " << end;
