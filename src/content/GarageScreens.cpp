@@ -27,7 +27,9 @@ constexpr ScreenItem kHome[] = {
     UiText("ChosenMarkText", "YOUR CAR", At(A::Center, 0, -190, 170, 50)).In("ChosenMark").Font(26),
     UiText("PriceText", "", At(A::Bottom, 0, -205, 320, 48)).In("HomePanel").Font(34).Tint(kAccentColour),
     UiButton("BuyButton", "Buy", At(A::Bottom, 0, -150, 240, 60), "VehicleSelect.BuyCar").In("HomePanel").Tint(kGoColour),
-    UiImage("RatingsBack", At(A::TopLeft, 210, 520, 400, 160), kBarColour).In("HomePanel"),
+    UiImage("RatingsBack", At(A::TopLeft, 210, 522, 400, 196), kBarColour).In("HomePanel"),
+    // The shown car's name over its ratings.
+    UiText("CarNameText", "", At(A::TopLeft, 210, 446, 360, 36)).In("HomePanel").Font(26).Tint(kAccentColour).Aligned(TextAlign::Left),
     UiButton("LevelsButton", "Levels", At(A::BottomRight, -560, -50, 170, 64), "VehicleSelect.LoadLevelsScene").In("HomePanel"),
     UiButton("CityButton", "City", At(A::BottomRight, -375, -50, 170, 64), "VehicleSelect.LoadCityScene").In("HomePanel"),
     UiButton("DriveButton", "Drive", At(A::BottomRight, -140, -50, 240, 72), "VehicleSelect.SelectCar").In("HomePanel").Tint(kGoColour).Font(34),

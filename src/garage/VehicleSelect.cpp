@@ -186,6 +186,10 @@ void VehicleSelect::ShowOwnership() {
 }
 
 void VehicleSelect::ShowPrice() {
+    if (CarNameText)
+        CarNameText->text = ID >= 0 && static_cast<std::size_t>(ID) < CarNames.size()
+                                ? CarNames[static_cast<std::size_t>(ID)]
+                                : std::string();
     if (!vehiclePriceText) return;
     if (!HasPrice(ID))
         vehiclePriceText->text.clear();
@@ -255,6 +259,8 @@ void VehicleSelect::Describe(Describer& d) {
     d.Field("ChosenMark", ChosenMark);
     d.Field("LockedNotice", LockedNotice);
     d.Field("cityLockedReason", cityLockedReason);
+    d.Field("CarNameText", CarNameText);
+    d.Field("CarNames", CarNames);
     d.Op("NextCar", [this] { NextCar(); });
     d.Op("PrevCar", [this] { PrevCar(); });
     d.Op("BuyCar", [this] { BuyCar(); });

@@ -47,6 +47,8 @@ class VehicleSelect : public Component {
     GameObject* ChosenMark = nullptr;      // on the car last driven out of the garage
     NoticeWindow* LockedNotice = nullptr;  // why a way out is closed and what opens it
     std::string cityLockedReason;          // its words while the city is not bought
+    Text* CarNameText = nullptr;           // the shown car's name
+    std::vector<std::string> CarNames;     // by car number
 
     void Start() override;
     void LateUpdate() override;

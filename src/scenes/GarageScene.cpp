@@ -129,9 +129,9 @@ void BuildHome(Scene& s, GarageParts& g) {
     g.cups->totalCupsText = home.Get<Text>("CupsBadgeAmount");
 
     auto* ratings = s.CreateObject("CarSettings", g.home)->AddComponent<CarSettings>();
-    MakeRatingRow(s, "Power", "Power", 30, 470, ratings->PowerBars, g.home);
-    MakeRatingRow(s, "Accel", "Acceleration", 30, 520, ratings->AccelBars, g.home);
-    MakeRatingRow(s, "Control", "Handling", 30, 570, ratings->ControlBars, g.home);
+    MakeRatingRow(s, "Power", "Power", 30, 485, ratings->PowerBars, g.home);
+    MakeRatingRow(s, "Accel", "Acceleration", 30, 530, ratings->AccelBars, g.home);
+    MakeRatingRow(s, "Control", "Handling", 30, 575, ratings->ControlBars, g.home);
     for (const CarInfo& car : AllCars()) {
         ratings->Power.push_back(car.power);
         ratings->Accel.push_back(car.acceleration);
@@ -145,6 +145,8 @@ void BuildHome(Scene& s, GarageParts& g) {
     select->Shop = home.Object("ShopButton");
     select->Buy = home.Object("BuyButton");
     select->vehiclePriceText = home.Get<Text>("PriceText");
+    select->CarNameText = home.Get<Text>("CarNameText");
+    for (const CarInfo& car : AllCars()) select->CarNames.emplace_back(car.name);
     select->NextArrow = home.Object("NextArrow");
     select->ChosenMark = home.Object("ChosenMark");
     select->PrevArrow = home.Object("PrevArrow");
