@@ -11,6 +11,7 @@
 #include "play/city/GameManagerCity.h"
 #include "play/city/TrafficCar.h"
 #include "play/city/TrafficDirector.h"
+#include "play/weather/CarWeather.h"
 #include "scenes/city/CityScene.h"
 
 namespace bd {
@@ -44,6 +45,7 @@ void BuildCar(Scene& s, GameObject* root, int k, const CarBodyParams& shape, int
     GameObject* car = s.CreateObject("TrafficCar" + std::to_string(k), root);
     car->tag = "Traffic";
     CarVisual visual = AddCarVisuals(s, *car, look);
+    AddCarWeather(s, *car, look);  // headlights at night
     MakeOwnParts(*car);
     auto* rb = car->AddComponent<Rigidbody>();
     rb->mass = kTrafficMass;
