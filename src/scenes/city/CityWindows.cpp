@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "content/MenuLook.h"
+#include "content/NotEnoughWindow.h"
 #include "content/SettingsScreens.h"
+#include "platform/ui/ScreenTable.h"
 #include "platform/ui/UiBuild.h"
 #include "play/city/GameManagerCity.h"
 #include "scenes/city/CityProps.h"
@@ -63,8 +66,12 @@ void AddCityWindows(Scene& s) {
 
     manager->OnTraffic = Window(s, "TrafficWindow", 480, 280, "City traffic",
                                 "Fill the streets with traffic for 500 $.");
-    manager->EarnWindow = Window(s, "EarnWindow", 480, 260, "Not enough money",
-                                 "Collect cash and pass speed cameras to earn more.");
+    ScreenRows earn;
+    AddNotEnoughWindow(earn, {.name = "EarnWindow",
+                              .title = "NOT ENOUGH MONEY",
+                              .message = "Collect cash and pass speed cameras to earn more.",
+                              .closeName = "EarnCloseButton"});
+    manager->EarnWindow = BuildScreen(s, earn.Rows(), kMenuLook).Object("EarnWindow");
     manager->Setings =
         Window(s, "SettingsWindow", kSettingsWindowSize.x, kSettingsWindowSize.y, "Settings", "");
     // The settings panel's own options go under this object.
@@ -81,8 +88,6 @@ void AddCityWindows(Scene& s) {
          manager->OnTraffic, &GameManagerCity::ActivateTraffic},
         {"TrafficCloseButton", "Close", ui::At(Anchor::Center, 110, 90, 190, 56),
          manager->OnTraffic, &GameManagerCity::CloseTrafficWindow},
-        {"EarnCloseButton", "OK", ui::At(Anchor::Center, 0, 80, 190, 56), manager->EarnWindow,
-         &GameManagerCity::CloseEarnWindow},
         {"NoAdsButton", "No ads", ui::At(Anchor::Center, -110, kSettingsBottomRow, 190, 56),
          manager->Setings, &GameManagerCity::OpenNoAdsWindow},
         {"SettingsCloseButton", "Close", ui::At(Anchor::Center, 110, kSettingsBottomRow, 190, 56),
@@ -100,8 +105,8 @@ void AddCityWindows(Scene& s) {
         ui::MakeButton(s, row.name, row.label, row.rect, row.parent)
             ->AddListener([manager, action = row.action] { (manager->*action)(); });
     // Escape closes the newest of these windows, as in every menu.
-    for (const char* close : {"TrafficCloseButton", "EarnCloseButton", "SettingsCloseButton",
-                              "NoAdsCloseButton", "DriftCloseButton"})
+    for (const char* close :
+         {"TrafficCloseButton", "SettingsCloseButton", "NoAdsCloseButton", "DriftCloseButton"})
         s.Find(close)->GetComponent<Button>()->shortcut = "escape";
 }
 
