@@ -934,6 +934,8 @@ Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<con
             const glm::vec4 p = out.lightViewProj * glm::vec4(centre, 1.0f);
             const glm::vec2 t = (glm::vec2(p) * 0.5f + 0.5f) * static_cast<float>(size);
             const float r = s.key * texelsPerMetre + 2.0f;
+            // A caster placed nowhere (a broken transform) covers no texels.
+            if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(r)) continue;
             const glm::ivec2 lo = glm::clamp(glm::ivec2(glm::floor(t - r)), 0, size);
             const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::ceil(t + r)), 0, size);
             if (hi.x > lo.x && hi.y > lo.y) c.moverRects.push_back({lo.x, lo.y, hi.x, hi.y});
