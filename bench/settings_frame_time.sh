@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Window frame time of the game's garage and city at 1280x720 on Mesa's software renderer
-# (llvmpipe) for each graphics setting: the quality levels, the anti-aliasing choices, bloom and
-# light shafts. One window a scene, inside a private Xvfb; the settings take turns every 40
-# frames in it (bench/desktop/settings_frame_time.cpp), so a shared machine's changing load
-# falls on all of them alike. Prints the least, middle and most of each setting's turn medians,
-# and the load average before and after.
+# (llvmpipe) for each graphics setting: the quality levels, the anti-aliasing choices (2, 4 and 8
+# samples, edge smoothing), bloom and light shafts. One window a scene, inside a private Xvfb;
+# the settings take turns every 40 frames in it (bench/desktop/settings_frame_time.cpp), so a
+# shared machine's changing load falls on all of them alike. Prints the least, middle and most
+# of each setting's turn medians, and the load average before and after.
 #
 #   bench/settings_frame_time.sh [BUILD_DIR] [ROUNDS]      (default: build, 8)
 set -euo pipefail

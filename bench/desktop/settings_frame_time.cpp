@@ -33,19 +33,20 @@ namespace {
 struct Setting {
     const char* name;
     int quality, samples;
-    bool bloom, shafts, sunAhead;
+    bool smoothing, bloom, shafts, sunAhead;
 };
 
 constexpr Setting kSettings[] = {
-    {"High", 0, 0, false, false, false},
-    {"Medium", 1, 0, false, false, false},
-    {"Low", 2, 0, false, false, false},
-    {"High, 2x", 0, 2, false, false, false},
-    {"High, 4x", 0, 4, false, false, false},
-    {"High, 8x", 0, 8, false, false, false},
-    {"High, bloom", 0, 0, true, false, false},
-    {"High, sun ahead", 0, 0, false, false, true},
-    {"sun ahead, shafts", 0, 0, false, true, true},
+    {"High", 0, 0, false, false, false, false},
+    {"Medium", 1, 0, false, false, false, false},
+    {"Low", 2, 0, false, false, false, false},
+    {"High, 2x", 0, 2, false, false, false, false},
+    {"High, 4x", 0, 4, false, false, false, false},
+    {"High, 8x", 0, 8, false, false, false, false},
+    {"High, smoothing", 0, 0, true, false, false, false},
+    {"High, bloom", 0, 0, false, true, false, false},
+    {"High, sun ahead", 0, 0, false, false, false, true},
+    {"sun ahead, shafts", 0, 0, false, false, true, true},
 };
 constexpr int kCount = static_cast<int>(std::size(kSettings));
 constexpr int kTurnFrames = 40;
@@ -107,6 +108,7 @@ class SettingsTurns : public Component {
         RenderSettings& r = engine().render;
         r.qualityLevel = s.quality;
         r.antiAliasing = s.samples;
+        r.edgeSmoothing = s.smoothing;
         r.bloom = s.bloom;
         r.lightShafts = s.shafts;
         r.vSyncCount = 0;
