@@ -4,6 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -131,6 +134,42 @@ void BM_SaveStore(benchmark::State& state) {
     state.counters["keys/commit"] = static_cast<double>(changed);
 }
 BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A commit of a few keys beside the least a durable write can cost on the same disk: one byte
+// written with fdatasync, each timed in turn in every iteration so that both meet the same load.
+// Goal: the commit costs at most 1.3 times the byte.
+void BM_CommitBesideFdatasync(benchmark::State& state) {
+    BenchDir dir;
+    bd::ProgressStore store;
+    OpenFilled(store, dir);
+    const int fd = ::open(dir.File("byte").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        state.SkipWithError("cannot make the byte's file");
+        return;
+    }
+    const auto& keys = KeyNames();
+    std::int32_t v = kKeys;
+    double commit = 0, byte = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) store.WriteInt(keys[static_cast<std::size_t>(k)], ++v);
+        const auto t0 = std::chrono::steady_clock::now();
+        store.SaveStore();
+        const auto t1 = std::chrono::steady_clock::now();
+        const char c = static_cast<char>(v);
+        const bool wrote = ::pwrite(fd, &c, 1, 0) == 1 && ::fdatasync(fd) == 0;
+        const auto t2 = std::chrono::steady_clock::now();
+        if (!wrote) state.SkipWithError("the byte's write failed");
+        commit += std::chrono::duration<double>(t1 - t0).count();
+        byte += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    ::close(fd);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["commit_us"] = commit * 1e6 / n;
+    state.counters["byte_fdatasync_us"] = byte * 1e6 / n;
+    state.counters["ratio"] = byte > 0 ? commit / byte : 0;
+}
+BENCHMARK(BM_CommitBesideFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Open10k(benchmark::State& state) {
     BenchDir dir;

@@ -38,6 +38,7 @@ store set NicknameWindow int 1
 store set Quality int 0
 store set AntiAliasing int 0
 store set vSync int 0
+store set FixedQuality int 3
 store set Weather int $weather
 store set TimeOfDay int $time
 store save

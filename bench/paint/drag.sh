@@ -10,7 +10,7 @@ trap 'rm -rf "$data"' EXIT
 cat > "$data/config.json" <<'JSON'
 { "reachabilityHost": "127.0.0.1", "reachabilityPort": 9, "reachabilityTimeoutMs": 300 }
 JSON
-printf 'store set NicknameWindow int 1\nstore save\n' |
+printf 'store set NicknameWindow int 1\nstore set FixedQuality int 3\nstore save\n' |
   "$dir/baydrive" --headless --data-dir "$data" --script - >/dev/null
 "$dir/baydrive" --data-dir "$data" --scene Garage --window 1280x720 --frames "$frames" --stats &
 game=$!

@@ -17,7 +17,9 @@ Fonts::Fonts(const std::string& path) {
     if (std::ifstream(path, std::ios::binary).good()) {
         for (float size : kSizes) {
             ImFontConfig cfg;
-            cfg.OversampleH = 2;
+            // Sideways oversampling sharpens small text only; the large sizes, most of the
+            // atlas, do without it.
+            cfg.OversampleH = size <= 24 ? 2 : 1;
             cfg.OversampleV = 1;
             if (ImFont* f = atlas->AddFontFromFileTTF(path.c_str(), size, &cfg))
                 fonts_.push_back(f);

@@ -32,6 +32,13 @@ void ImGuiLayer::Begin(glm::ivec2 drawableSize, float dt) {
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = std::max(dt, 1e-4f);
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontsUploaded_) {
+        // The atlas is on the GPU now and is never built again: its pixels and the font files
+        // it was built from need not stay in memory.
+        io.Fonts->ClearTexData();
+        io.Fonts->ClearInputData();
+        fontsUploaded_ = true;
+    }
     ImGui::NewFrame();
 }
 

@@ -29,6 +29,7 @@ class ImGuiLayer {
   private:
     ImGuiContext* context_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
+    bool fontsUploaded_ = false;
 };
 
 }  // namespace bd::ui

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Peak memory of the game's city window against the bare-window baseline, at 1280x720 on Mesa's
+# software renderer (llvmpipe) inside a private Xvfb: bare_window opens a window of the game's
+# size with its OpenGL 3.3 context and draws one empty frame; the game then runs "Day_Car" for
+# FRAMES frames on a data folder past the first start (the settings as a new player has them).
+# Both print their peak resident memory (VmHWM); the game's share is the difference.
+#
+#   bench/memory.sh [BUILD_DIR] [RUNS] [FRAMES]      (default: build, 3, 300)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-build}
+runs=${2:-3}
+frames=${3:-300}
+case "$dir" in /*) ;; *) dir="$root/$dir" ;; esac
+cmake --build "$dir" -j "${BAYDRIVE_JOBS:-4}" --target bare_window baydrive >/dev/null
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+cat > "$data/config.json" <<'JSON'
+{ "reachabilityHost": "127.0.0.1", "reachabilityPort": 9, "reachabilityTimeoutMs": 300 }
+JSON
+printf 'store set ConsentWindow int 1\nstore set NicknameWindow int 1\nstore set FirstRun int 3\nframes 1\n' |
+  "$dir/baydrive" --headless --data-dir "$data" --script - >/dev/null
+peak() { sed -n 's/^peak memory: \([0-9.]*\) MiB$/\1/p'; }
+stats() { sort -n | awk '{v[NR]=$1} END {printf "%.1f %.1f %.1f", v[1], v[int((NR+1)/2)], v[NR]}'; }
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+bare=() city=()
+for _ in $(seq "$runs"); do
+  bare+=("$("$root/tests/with_xvfb.sh" "$dir/bench/bare_window" | peak)")
+  city+=("$(SDL_AUDIODRIVER=dummy "$root/tests/with_xvfb.sh" "$dir/baydrive" --data-dir "$data" \
+    --scene Day_Car --frames "$frames" --stats 2>/dev/null | peak)")
+done
+read -r bmin bmed bmax <<<"$(printf '%s\n' "${bare[@]}" | stats)"
+read -r cmin cmed cmax <<<"$(printf '%s\n' "${city[@]}" | stats)"
+echo "bare window:  min $bmin, median $bmed, max $bmax MiB"
+echo "city window:  min $cmin, median $cmed, max $cmax MiB"
+awk -v c="$cmed" -v b="$bmed" 'BEGIN {printf "game share (medians): %.1f MiB (%.1f MB)\n", c - b, (c - b) * 1.048576}'
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
