@@ -160,6 +160,20 @@ TEST_F(ShadowCacheTest, AMovingCarIsDrawnOverTheLayerWithoutRedrawingIt) {
     EXPECT_TRUE(r->Stats().shadowRebuilt);
 }
 
+TEST_F(ShadowCacheTest, AMovingCasterFarBeyondTheMapsTexelsKeepsTheFrameWhole) {
+    auto r = MakeRenderer();
+    World world;
+    Frame(*r, world);
+    // Its shadow's texels lie far outside any whole number: they are clamped to the map's.
+    std::vector<DrawItem> items = Items(world);
+    items.back().model = glm::scale(glm::mat4(1.0f), glm::vec3(1e30f));
+    r->BeginFrame(window->DrawableSize());
+    r->Render(CameraOf(world), items);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    window->Swap();
+    EXPECT_EQ(r->Stats().shadowMovers, 1);
+}
+
 TEST_F(ShadowCacheTest, ShadowCutsHalveTheMapThenDropTheShadows) {
     auto r = MakeRenderer();
     World world;

@@ -34,6 +34,9 @@ constexpr RenderQuery kQueries[] = {
     {"fullscreen", "fullScreen", [](const RenderSettings& r) { return Flag(r.fullScreen); }},
     {"bloom", "bloom", [](const RenderSettings& r) { return Flag(r.bloom); }},
     {"shafts", "lightShafts", [](const RenderSettings& r) { return Flag(r.lightShafts); }},
+    {"smoothing", "edgeSmoothing", [](const RenderSettings& r) { return Flag(r.edgeSmoothing); }},
+    {"adaptive", "adaptiveQuality",
+     [](const RenderSettings& r) { return Flag(r.adaptiveQuality); }},
 };
 
 void RenderGet(ScriptRunner& runner, const Engine& engine, const ScriptRunner::Args& a) {

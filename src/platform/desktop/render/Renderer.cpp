@@ -936,8 +936,10 @@ Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<con
             const float r = s.key * texelsPerMetre + 2.0f;
             // A caster placed nowhere (a broken transform) covers no texels.
             if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(r)) continue;
-            const glm::ivec2 lo = glm::clamp(glm::ivec2(glm::floor(t - r)), 0, size);
-            const glm::ivec2 hi = glm::clamp(glm::ivec2(glm::ceil(t + r)), 0, size);
+            // Clamped before the conversion: a caster far outside the map stays in range too.
+            const float edge = static_cast<float>(size);
+            const glm::ivec2 lo(glm::clamp(glm::floor(t - r), 0.0f, edge));
+            const glm::ivec2 hi(glm::clamp(glm::ceil(t + r), 0.0f, edge));
             if (hi.x > lo.x && hi.y > lo.y) c.moverRects.push_back({lo.x, lo.y, hi.x, hi.y});
         }
         stats_.shadowMovers = static_cast<int>(m.movers.size());
