@@ -9,8 +9,8 @@
 namespace bd {
 
 // A sound player on an object. Clips are named ("engine", "horn", "click", "buy", "error",
-// "success", "failure", "alarm", and the ambient beds "hum", "traffic", "outdoors"); the desktop
-// front-end mixes what is playing, the headless one only keeps the state.
+// "success", "failure", "alarm", and the ambient beds "hum", "traffic", "outdoors", "rain"); the
+// desktop front-end mixes what is playing, the headless one only keeps the state.
 class SoundSource : public Component {
     BD_COMPONENT(SoundSource)
 public:

@@ -22,8 +22,8 @@ float Peak(const std::vector<float>& v) {
 
 TEST(SoundLibrary, AllClipsAreGenerated) {
     SoundLibrary lib(48000);
-    const char* names[] = {"Engine",  "Horn",  "Click", "Buy",     "Error",   "Success",
-                           "Failure", "Alarm", "Hum",   "Traffic", "Outdoors"};
+    const char* names[] = {"Engine", "Horn",  "Click", "Buy",     "Error",    "Success",
+                           "Failure", "Alarm", "Hum",   "Traffic", "Outdoors", "Rain"};
     for (const char* n : names) {
         auto c = lib.Get(n);
         ASSERT_TRUE(c) << n;
@@ -48,9 +48,10 @@ TEST(SoundLibrary, AllClipsAreGenerated) {
     EXPECT_TRUE(lib.Get("Engine")->loopable);
     EXPECT_TRUE(lib.Get("Horn")->loopable);
     EXPECT_TRUE(lib.Get("Alarm")->loopable);
-    for (const char* bed : {"Hum", "Traffic", "Outdoors"}) EXPECT_TRUE(lib.Get(bed)->loopable);
+    for (const char* bed : {"Hum", "Traffic", "Outdoors", "Rain"})
+        EXPECT_TRUE(lib.Get(bed)->loopable);
     EXPECT_EQ(lib.Get("Nope"), nullptr);
-    EXPECT_EQ(lib.Names().size(), 11u);
+    EXPECT_EQ(lib.Names().size(), 12u);
 }
 
 TEST(Audio, MixPlaysStopsLoopsAndPitches) {

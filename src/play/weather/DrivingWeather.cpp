@@ -7,6 +7,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/SoundSource.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -69,6 +70,7 @@ constexpr WetLook kWetGround{0.72f, 0.6f};
 // Rain streaks by day, and dimmer at night when only the lamps catch them.
 constexpr glm::vec4 kRainByDay{0.72f, 0.76f, 0.82f, 0.32f};
 constexpr glm::vec4 kRainAtNight{0.36f, 0.38f, 0.44f, 0.3f};
+constexpr float kRainVolume = 0.5f;
 
 }  // namespace
 
@@ -83,6 +85,12 @@ void DrivingWeather::Start() {
         auto* fall = gameObject().AddComponent<RainFall>();
         fall->rain.settings.color = night_ ? kRainAtNight : kRainByDay;
         WetTheSurfaces();
+        // The rain's sound lies over the scene's ambient loop, and is off with it.
+        auto* sound = gameObject().AddComponent<SoundSource>();
+        sound->clip = "rain";
+        sound->loop = true;
+        sound->volume = kRainVolume;
+        if (store().ReadInt(keys::kAmbientSound) == keys::kOn) sound->Play();
     }
 }
 

@@ -292,13 +292,41 @@ std::shared_ptr<const SoundClip> Outdoors(int rate) {
     return c;
 }
 
+std::shared_ptr<const SoundClip> Rain(int rate) {
+    // Six seconds of steady rain: the hiss of countless drops (bright looped noise over a soft
+    // rush) and the patter of the nearest, each a tick of a few milliseconds. The ticks lie
+    // within the clip and the noise is looped, so it loops without a seam.
+    auto c = NewClip("Rain", rate, 6.0, true);
+    const double sr = c->sampleRate;
+    auto hiss = LoopedNoise(c->samples.size(), 0.45, 41);
+    auto rush = LoopedNoise(c->samples.size(), 0.03, 42);
+    auto grit = LoopedNoise(c->samples.size(), 0.9, 43);
+    std::vector<double> patter(c->samples.size(), 0.0);
+    std::mt19937 rng(44);
+    std::uniform_real_distribution<double> when(0.0, 5.99), loud(0.2, 1.0);
+    constexpr double kTick = 0.004;  // seconds a drop's tick rings
+    for (int k = 0; k < 900; ++k) {
+        const double at = when(rng), level = loud(rng);
+        const auto first = static_cast<std::size_t>(at * sr);
+        const auto length = static_cast<std::size_t>(kTick * sr);
+        for (std::size_t j = 0; j < length && first + j < patter.size(); ++j)
+            patter[first + j] += level * std::exp(-static_cast<double>(j) / (0.25 * length));
+    }
+    for (std::size_t i = 0; i < c->samples.size(); ++i) {
+        const double s = 1.6 * hiss[i] + 6.0 * rush[i] + 0.9 * grit[i] * patter[i];
+        c->samples[i] = static_cast<float>(s);
+    }
+    Normalize(*c, 0.3f);
+    return c;
+}
+
 }  // namespace clips
 
 SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
     for (auto c :
          {clips::Engine(rate), clips::Horn(rate), clips::Click(rate), clips::Buy(rate),
           clips::Error(rate), clips::Success(rate), clips::Failure(rate), clips::Alarm(rate),
-          clips::Hum(rate), clips::Traffic(rate), clips::Outdoors(rate)}) {
+          clips::Hum(rate), clips::Traffic(rate), clips::Outdoors(rate), clips::Rain(rate)}) {
         clips_.emplace(c->name, c);
     }
 }

@@ -31,14 +31,15 @@ std::shared_ptr<const SoundClip> Error(int sampleRate);
 std::shared_ptr<const SoundClip> Success(int sampleRate);
 std::shared_ptr<const SoundClip> Failure(int sampleRate);
 std::shared_ptr<const SoundClip> Alarm(int sampleRate);    // loopable siren
-// Loopable ambient beds: a room's hum and ventilation, distant traffic, wind and birds.
+// Loopable ambient beds: a room's hum and ventilation, distant traffic, wind and birds, rain.
 std::shared_ptr<const SoundClip> Hum(int sampleRate);
 std::shared_ptr<const SoundClip> Traffic(int sampleRate);
 std::shared_ptr<const SoundClip> Outdoors(int sampleRate);
+std::shared_ptr<const SoundClip> Rain(int sampleRate);
 }  // namespace clips
 
 // All of the above by name: "Engine", "Horn", "Click", "Buy", "Error", "Success", "Failure",
-// "Alarm", "Hum", "Traffic", "Outdoors".
+// "Alarm", "Hum", "Traffic", "Outdoors", "Rain".
 class SoundLibrary {
 public:
     explicit SoundLibrary(int sampleRate = 48000);
