@@ -5,8 +5,8 @@
 #
 #   bench/fuzz/run.sh [RUNS] [TARGET...]
 #
-# RUNS (default 10000000) is split over FUZZ_JOBS processes (default 4, at most the machine's
-# share). Corpora grow in build-fuzz/fuzz/<target>/corpus; a crash, leak or failed check leaves
+# RUNS (default 10000000, rounded up to a multiple of the processes) is split over FUZZ_JOBS
+# processes (default 4, at most the machine's share). Corpora grow in build-fuzz/fuzz/<target>/corpus; a crash, leak or failed check leaves
 # its input in build-fuzz/fuzz/<target>/findings/ (replay: build-fuzz/bench/fuzz/<target> FILE).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -55,7 +55,7 @@ for target in "${targets[@]}"; do
   esac
   start=$(date +%s)
   (cd "$work" && "$build/bench/fuzz/$target" -jobs="$jobs" -workers="$jobs" \
-    -runs=$((runs / jobs)) -artifact_prefix="$work/findings/" -print_final_stats=1 \
+    -runs=$(((runs + jobs - 1) / jobs)) -artifact_prefix="$work/findings/" -print_final_stats=1 \
     "${options[@]}" corpus >/dev/null 2>&1) || true
   seconds=$(( $(date +%s) - start ))
   executions=$(cat "$work"/fuzz-*.log | sed -n 's/^stat::number_of_executed_units: *//p' |
