@@ -27,7 +27,8 @@ void BuildDaySceneScene(Scene& s) {
     AddSpawnTest(s);
     AddFreeDriveDrift(s);
     AddFreeDriveMarks(s);
-    AddPauseSettings(s, BuildPauseMenu(s)->gameObject());
+    // No level list under this pause panel: a small one with the settings in its middle.
+    AddPauseSettings(s, BuildPauseMenu(s, {560.f, 300.f})->gameObject(), true);
 }
 
 }  // namespace bd

@@ -126,18 +126,20 @@ StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::st
     return list;
 }
 
-PauseMenu* BuildPauseMenu(Scene& scene) {
-    Panel* panel = ui::MakeDialog(scene, "PausePanel", ui::At(Anchor::Center, 0, 0, 1000, 660),
+PauseMenu* BuildPauseMenu(Scene& scene, glm::vec2 size) {
+    Panel* panel = ui::MakeDialog(scene, "PausePanel", ui::At(Anchor::Center, 0, 0, size.x, size.y),
                                   {0.04f, 0.05f, 0.08f, 1.f});
     GameObject* p = &panel->gameObject();
     auto* menu = p->AddComponent<PauseMenu>();
-    ui::MakeText(scene, "PauseTitle", "Paused", ui::At(Anchor::Center, 0, -285, 400, 44), p, 34);
+    // The title along the top edge, the two buttons along the bottom edge.
+    const float titleY = -size.y / 2 + 45, buttonsY = size.y / 2 - 55;
+    ui::MakeText(scene, "PauseTitle", "Paused", ui::At(Anchor::Center, 0, titleY, 400, 44), p, 34);
     Button* resume = ui::MakeButton(scene, "ResumeButton", "Resume",
-                                    ui::At(Anchor::Center, -120, 275, 200, 60), p);
+                                    ui::At(Anchor::Center, -120, buttonsY, 200, 60), p);
     resume->AddListener([menu] { menu->Resume(); });
     // Escape pauses and resumes: while the panel shows, the pause button lies under it.
     resume->shortcut = "escape";
-    ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, 275, 200, 60), p)
+    ui::MakeButton(scene, "HomeButton", "Garage", ui::At(Anchor::Center, 120, buttonsY, 200, 60), p)
         ->AddListener([menu] { menu->Home(); });
     p->SetActive(false);
     Button* pause =

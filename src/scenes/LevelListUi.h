@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "platform/Scene.h"
 
 namespace bd {
@@ -29,7 +31,8 @@ StuntLevelSelect* BuildStuntList(Scene& scene, GameObject* parent, const std::st
 
 // A level scene's pause button "PauseButton" and its hidden pause panel "PausePanel" with the
 // buttons "ResumeButton" and "HomeButton". Lists built under the panel resume through it.
-PauseMenu* BuildPauseMenu(Scene& scene);
+// A scene without a level list under its pause panel asks for a smaller one.
+PauseMenu* BuildPauseMenu(Scene& scene, glm::vec2 size = {1000.f, 660.f});
 
 // A hidden full-screen "LoadingOverlay" shown while the next scene loads.
 GameObject* BuildLoadingOverlay(Scene& scene);

@@ -32,6 +32,9 @@ constexpr ScreenItem kPanel[] = {
 constexpr ScreenItem kPauseButton[] = {
     UiButton("SettingsButton", "Settings", At(A::Center, 380, -285, 170, 50), "show SettingsPanel"),
 };
+constexpr ScreenItem kPauseButtonMiddle[] = {
+    UiButton("SettingsButton", "Settings", At(A::Center, 0, -5, 440, 60), "show SettingsPanel"),
+};
 // clang-format on
 
 void Bind(Toggle* toggle, Settings* settings, void (Settings::*save)()) {
@@ -104,9 +107,12 @@ GameObject* BuildSettingsPanel(Scene& s) {
     return panel.Object("SettingsPanel");
 }
 
-void AddPauseSettings(Scene& s, GameObject& pausePanel) {
+void AddPauseSettings(Scene& s, GameObject& pausePanel, bool middle) {
     BuildSettingsPanel(s);
-    BuildScreen(s, kPauseButton, kMenuLook, &pausePanel);
+    if (middle)
+        BuildScreen(s, kPauseButtonMiddle, kMenuLook, &pausePanel);
+    else
+        BuildScreen(s, kPauseButton, kMenuLook, &pausePanel);
 }
 
 }  // namespace bd

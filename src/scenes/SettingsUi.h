@@ -25,7 +25,8 @@ Settings* BuildSettingsContent(Scene& scene, GameObject& content);
 GameObject* BuildSettingsPanel(Scene& scene);
 
 // A level's settings: the window, and the pause panel's "SettingsButton" that opens it over
-// the pause menu.
-void AddPauseSettings(Scene& scene, GameObject& pausePanel);
+// the pause menu: at the panel's top-right corner beside a level list, or in the middle of a
+// small panel that has none.
+void AddPauseSettings(Scene& scene, GameObject& pausePanel, bool middle = false);
 
 }  // namespace bd
