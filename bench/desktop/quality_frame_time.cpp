@@ -10,12 +10,12 @@
 // medians of one round, least, middle and most over the rounds.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "FrameTurns.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/desktop/DesktopRunner.h"
@@ -44,20 +44,15 @@ constexpr Choice kChoices[] = {
     {"cached, edge smoothing", 0, true, true, 0},
 };
 constexpr int kCount = static_cast<int>(std::size(kChoices));
-constexpr int kTurnFrames = 40;
-constexpr int kSettleFrames = 6;
 constexpr int kWarmupFrames = 90;
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::FrameTurns;
+using bench::Median;
 
 class QualityTurns : public Component {
     BD_COMPONENT(QualityTurns)
   public:
-    int rounds = 8;
+    FrameTurns turns{kCount, kWarmupFrames};
 
     void Start() override {
         if (PlayerVehicle* p = ActivePlayerVehicle(scene()))
@@ -66,24 +61,12 @@ class QualityTurns : public Component {
 
     void Update() override {
         Apply();  // every frame: the front-end's own adaptive quality must not move the cut
-        const auto now = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-        last_ = now;
-        if (++frame_ <= kWarmupFrames) return;
-        if (++inTurn_ > kSettleFrames) frames_.push_back(ms);
-        if (inTurn_ < kTurnFrames) return;
-        medians_[static_cast<std::size_t>(current_)].push_back(Median(frames_));
-        frames_.clear();
-        inTurn_ = 0;
-        if (++current_ == kCount) {
-            current_ = 0;
-            if (++round_ == rounds) return Finish();
-        }
+        if (turns.Frame() == FrameTurns::Step::Done) Finish();
     }
 
   private:
     void Apply() {
-        const Choice& c = kChoices[frame_ <= kWarmupFrames ? 0 : current_];
+        const Choice& c = kChoices[turns.warmingUp() ? 0 : turns.current()];
         RenderSettings& r = engine().render;
         r.qualityLevel = 0;
         r.antiAliasing = c.samples;
@@ -104,27 +87,14 @@ class QualityTurns : public Component {
                     Median(shares), shares.back());
     }
     void Finish() {
-        std::printf("%-34s %7s %7s %7s  (ms, %d turns of %d frames)\n", "choice", "min", "median",
-                    "max", rounds, kTurnFrames - kSettleFrames);
-        for (int i = 0; i < kCount; ++i) {
-            std::vector<double> m = medians_[static_cast<std::size_t>(i)];
-            std::sort(m.begin(), m.end());
-            std::printf("%-34s %7.1f %7.1f %7.1f\n", kChoices[i].name, m.front(), Median(m),
-                        m.back());
-        }
-        const auto& t = medians_;
-        Share("shadows, cached", t[0], t[2]);
-        Share("shadows, every frame", t[1], t[2]);
-        Share("4x multisampling", t[3], t[0]);
-        Share("edge smoothing", t[4], t[0]);
+        turns.Print(
+            "choice", [](int i) { return kChoices[i].name; }, 34, 7);
+        Share("shadows, cached", turns.medians(0), turns.medians(2));
+        Share("shadows, every frame", turns.medians(1), turns.medians(2));
+        Share("4x multisampling", turns.medians(3), turns.medians(0));
+        Share("edge smoothing", turns.medians(4), turns.medians(0));
         engine().Quit();
     }
-
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-    long frame_ = 0;
-    int inTurn_ = 0, current_ = 0, round_ = 0;
-    std::vector<double> frames_;
-    std::vector<std::vector<double>> medians_ = std::vector<std::vector<double>>(kCount);
 };
 
 }  // namespace
@@ -139,7 +109,7 @@ int main(int argc, char** argv) {
     engine.store.WriteInt("Car0", 3);
     engine.RegisterScene("Bench", [rounds](bd::Scene& s) {
         bd::BuildDayCarScene(s);
-        s.CreateObject("QualityTurns")->AddComponent<bd::QualityTurns>()->rounds = rounds;
+        s.CreateObject("QualityTurns")->AddComponent<bd::QualityTurns>()->turns.rounds = rounds;
     });
     bd::DesktopOptions options;
     options.scene = "Bench";

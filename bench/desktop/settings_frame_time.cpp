@@ -11,13 +11,13 @@
 // Prints, per setting, the least, middle and most of its turns' medians, in milliseconds.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "FrameTurns.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -49,42 +49,29 @@ constexpr Setting kSettings[] = {
     {"sun ahead, shafts", 0, 0, false, false, true, true},
 };
 constexpr int kCount = static_cast<int>(std::size(kSettings));
-constexpr int kTurnFrames = 40;
-constexpr int kSettleFrames = 6;
 constexpr int kWarmupFrames = 60;
 constexpr float kSunAheadElevation = 15.f;  // degrees: inside the top of the view
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench::FrameTurns;
 
 // Switches the engine's render settings in turn and times the frames of each turn.
 class SettingsTurns : public Component {
     BD_COMPONENT(SettingsTurns)
   public:
-    int rounds = 8;
+    FrameTurns turns{kCount, kWarmupFrames};
 
     void Update() override {
-        if (kSettings[current_].sunAhead) TurnSunAhead();
-        const auto now = std::chrono::steady_clock::now();
-        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
-        last_ = now;
-        if (++frame_ <= kWarmupFrames) {
-            if (frame_ == kWarmupFrames) Apply();
-            return;
+        if (kSettings[turns.current()].sunAhead) TurnSunAhead();
+        switch (turns.Frame()) {
+            case FrameTurns::Step::WarmupEnds:
+            case FrameTurns::Step::NextChoice:
+                return Apply();
+            case FrameTurns::Step::Done:
+                return Finish();
+            case FrameTurns::Step::WarmingUp:
+            case FrameTurns::Step::InTurn:
+                return;
         }
-        if (++inTurn_ > kSettleFrames) frames_.push_back(ms);
-        if (inTurn_ < kTurnFrames) return;
-        medians_[static_cast<std::size_t>(current_)].push_back(Median(frames_));
-        frames_.clear();
-        inTurn_ = 0;
-        if (++current_ == kCount) {
-            current_ = 0;
-            if (++round_ == rounds) return Finish();
-        }
-        Apply();
     }
 
     void Awake() override {
@@ -103,7 +90,7 @@ class SettingsTurns : public Component {
         sun_->gameObject().SetWorldRotation(EulerDegrees(kSunAheadElevation, yaw, 0.f));
     }
     void Apply() {
-        const Setting& s = kSettings[current_];
+        const Setting& s = kSettings[turns.current()];
         if (sun_ && !s.sunAhead) sun_->gameObject().transform.rotation = sunRotation_;
         RenderSettings& r = engine().render;
         r.qualityLevel = s.quality;
@@ -115,25 +102,14 @@ class SettingsTurns : public Component {
         r.adaptiveQuality = false;  // each turn measures its setting as set
     }
     void Finish() {
-        std::printf("%-18s %8s %8s %8s  (ms, %d turns of %d frames)\n", "setting", "min", "median",
-                    "max", rounds, kTurnFrames - kSettleFrames);
-        for (int i = 0; i < kCount; ++i) {
-            std::vector<double> m = medians_[static_cast<std::size_t>(i)];
-            std::sort(m.begin(), m.end());
-            std::printf("%-18s %8.1f %8.1f %8.1f\n", kSettings[i].name, m.front(), Median(m),
-                        m.back());
-        }
+        turns.Print(
+            "setting", [](int i) { return kSettings[i].name; }, 18, 8);
         engine().Quit();
     }
 
     Light* sun_ = nullptr;
     Camera* camera_ = nullptr;
     glm::quat sunRotation_{1.f, 0.f, 0.f, 0.f};
-    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-    long frame_ = 0;
-    int inTurn_ = 0, current_ = 0, round_ = 0;
-    std::vector<double> frames_;
-    std::vector<std::vector<double>> medians_ = std::vector<std::vector<double>>(kCount);
 };
 
 }  // namespace
@@ -154,7 +130,7 @@ int main(int argc, char** argv) {
     engine.store.WriteInt("Car0", 3);
     engine.RegisterScene("Bench", [scene, rounds](bd::Scene& s) {
         scene == "Garage" ? bd::BuildGarageScene(s) : bd::BuildDayCarScene(s);
-        s.CreateObject("SettingsTurns")->AddComponent<bd::SettingsTurns>()->rounds = rounds;
+        s.CreateObject("SettingsTurns")->AddComponent<bd::SettingsTurns>()->turns.rounds = rounds;
     });
     bd::DesktopOptions options;
     options.scene = "Bench";

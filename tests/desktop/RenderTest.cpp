@@ -17,6 +17,7 @@
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/render/Texture.h"
 #include "platform/render/TrailStrip.h"
+#include "support/TestWindow.h"
 
 namespace bd {
 namespace {
@@ -54,10 +55,7 @@ protected:
 
     void SetUp() override {
         std::string err;
-        WindowConfig wc;
-        wc.width = kW;
-        wc.height = kH;
-        window = GlWindow::Create(wc, &err);
+        window = test::OpenTestWindow(kW, kH, &err);
         ASSERT_TRUE(window) << err;
         renderer = std::make_unique<Renderer>();
         ground = Mesh(MakePlane(60.0f, 60.0f));

@@ -18,6 +18,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "scenes/GameScenes.h"
 #include "support/Require.h"
+#include "support/TestWindow.h"
 
 namespace bd {
 namespace {
@@ -31,10 +32,7 @@ class SceneDrawTest : public ::testing::Test {
 
     void SetUp() override {
         std::string err;
-        gl::WindowConfig wc;
-        wc.width = kW;
-        wc.height = kH;
-        window = gl::GlWindow::Create(wc, &err);
+        window = test::OpenTestWindow(kW, kH, &err);
         ASSERT_TRUE(window) << err;
         renderer = std::make_unique<gl::Renderer>();
         draw = std::make_unique<SceneDraw>(*renderer);

@@ -14,6 +14,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailStrip.h"
+#include "support/TestWindow.h"
 
 namespace bd {
 namespace {
@@ -28,10 +29,7 @@ class ScreenEffectsTest : public ::testing::Test {
 
     void SetUp() override {
         std::string err;
-        WindowConfig wc;
-        wc.width = kW;
-        wc.height = kH;
-        window = GlWindow::Create(wc, &err);
+        window = test::OpenTestWindow(kW, kH, &err);
         ASSERT_TRUE(window) << err;
         renderer = std::make_unique<Renderer>();
         cube = Mesh(MakeBox({1.f, 1.f, 1.f}));

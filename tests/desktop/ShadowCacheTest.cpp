@@ -15,6 +15,7 @@
 #include "platform/desktop/render/Screenshot.h"
 #include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/render/MeshData.h"
+#include "support/TestWindow.h"
 
 namespace bd {
 namespace {
@@ -45,10 +46,7 @@ class ShadowCacheTest : public ::testing::Test {
 
     void SetUp() override {
         std::string err;
-        WindowConfig wc;
-        wc.width = kW;
-        wc.height = kH;
-        window = GlWindow::Create(wc, &err);
+        window = test::OpenTestWindow(kW, kH, &err);
         ASSERT_TRUE(window) << err;
         ground = Mesh(MakePlane(200.0f, 200.0f));
         crate = Mesh(MakeBox({2.0f, 2.0f, 2.0f}));
