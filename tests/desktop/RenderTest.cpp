@@ -54,9 +54,7 @@ protected:
     static constexpr int kW = 480, kH = 270;
 
     void SetUp() override {
-        std::string err;
-        window = test::OpenTestWindow(kW, kH, &err);
-        ASSERT_TRUE(window) << err;
+        ASSERT_TRUE(test::OpenTestWindow(window, kW, kH));
         renderer = std::make_unique<Renderer>();
         ground = Mesh(MakePlane(60.0f, 60.0f));
         box = Mesh(MakeBox({1.5f, 1.5f, 1.5f}));

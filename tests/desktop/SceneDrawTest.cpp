@@ -31,9 +31,7 @@ class SceneDrawTest : public ::testing::Test {
     static constexpr int kW = 320, kH = 180;
 
     void SetUp() override {
-        std::string err;
-        window = test::OpenTestWindow(kW, kH, &err);
-        ASSERT_TRUE(window) << err;
+        ASSERT_TRUE(test::OpenTestWindow(window, kW, kH));
         renderer = std::make_unique<gl::Renderer>();
         draw = std::make_unique<SceneDraw>(*renderer);
         engine.render.antiAliasing = 0;

@@ -28,9 +28,7 @@ class ScreenEffectsTest : public ::testing::Test {
     static constexpr int kW = 320, kH = 180;
 
     void SetUp() override {
-        std::string err;
-        window = test::OpenTestWindow(kW, kH, &err);
-        ASSERT_TRUE(window) << err;
+        ASSERT_TRUE(test::OpenTestWindow(window, kW, kH));
         renderer = std::make_unique<Renderer>();
         cube = Mesh(MakeBox({1.f, 1.f, 1.f}));
         camera.far = 1000.f;

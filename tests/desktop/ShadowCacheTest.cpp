@@ -45,9 +45,7 @@ class ShadowCacheTest : public ::testing::Test {
     static constexpr int kW = 320, kH = 180;
 
     void SetUp() override {
-        std::string err;
-        window = test::OpenTestWindow(kW, kH, &err);
-        ASSERT_TRUE(window) << err;
+        ASSERT_TRUE(test::OpenTestWindow(window, kW, kH));
         ground = Mesh(MakePlane(200.0f, 200.0f));
         crate = Mesh(MakeBox({2.0f, 2.0f, 2.0f}));
         car = Mesh(MakeBox({1.8f, 1.2f, 4.2f}));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -7,13 +9,17 @@
 
 namespace bd::test {
 
-// A window of `width` x `height` with its OpenGL context current, for the tests that draw into
-// one; null, with `error` filled, where no window opens.
-inline std::unique_ptr<gl::GlWindow> OpenTestWindow(int width, int height, std::string* error) {
+// Opens `window` at `width` x `height` with its OpenGL context current, for the tests that draw
+// into one: `ASSERT_TRUE(OpenTestWindow(window, kW, kH))`. A failure carries the window's error.
+inline ::testing::AssertionResult OpenTestWindow(std::unique_ptr<gl::GlWindow>& window, int width,
+                                                 int height) {
     gl::WindowConfig config;
     config.width = width;
     config.height = height;
-    return gl::GlWindow::Create(config, error);
+    std::string error;
+    window = gl::GlWindow::Create(config, &error);
+    if (window) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no window: " << error;
 }
 
 }  // namespace bd::test
