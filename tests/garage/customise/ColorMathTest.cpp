@@ -35,7 +35,9 @@ TEST(ColorMath, HexReadsTheFourHtmlFormsAndNothingElse) {
         SCOPED_TRACE(c.digits);
         const auto read = ParseHexColor(c.digits);
         ASSERT_EQ(read.has_value(), c.colour.has_value());
-        if (read) EXPECT_EQ(*read, *c.colour);
+        if (read) {
+            EXPECT_EQ(*read, *c.colour);
+        }
     }
 }
 
