@@ -12,12 +12,15 @@ constexpr glm::vec4 kPanelColor{0.07f, 0.10f, 0.17f, 0.96f};
 constexpr glm::vec4 kStarColor{1.f, 0.82f, 0.1f, 1.f};
 constexpr glm::vec4 kCaptionColor{0.70f, 0.76f, 0.86f, 1.f};
 
-// The HUD's cells are 160 wide across the zone x 400-880, y 0-60.
+// The HUD's cells are 160 wide across the zone x 400-880, y 0-60. The caption hangs under its
+// value, so a value hidden until its objective runs (a course's clock) takes its caption along.
 Text* HudCell(Scene& s, GameObject* hud, float x, const std::string& name,
               const std::string& caption, const std::string& value) {
-    ui::MakeText(s, name + "Caption", caption, ui::At(Anchor::Top, x, 15, 156, 20), hud, 16)
+    Text* cell = ui::MakeText(s, name, value, ui::At(Anchor::Top, x, 40, 156, 32), hud, 30);
+    ui::MakeText(s, name + "Caption", caption, ui::At(Anchor::Top, x, 15, 156, 20),
+                 &cell->gameObject(), 16)
         ->color = kCaptionColor;
-    return ui::MakeText(s, name, value, ui::At(Anchor::Top, x, 40, 156, 32), hud, 30);
+    return cell;
 }
 
 }  // namespace
