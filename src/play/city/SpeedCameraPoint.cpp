@@ -44,8 +44,8 @@ void Show(GameObject* panel, bool shown) {
 
 }  // namespace
 
-SpeedCameraPoint::SpeedCameraPoint(const SpeedCameraSpec& spec)
-    : requiredSpeed(static_cast<float>(spec.step)), spec_(&spec) {}
+SpeedCameraPoint::SpeedCameraPoint(const SpeedCameraRow& row)
+    : requiredSpeed(static_cast<float>(row.step)), row_(&row) {}
 
 SpeedCameraPoint* AddSpeedCameraPoint(GameObject& object, std::size_t index) {
     return index < kAdders.size() ? kAdders[index](object) : nullptr;
@@ -88,7 +88,7 @@ void SpeedCameraPoint::Update() {
     if (timerIsRunning && CountDown(timeRemaining, dt)) {
         Show(SpeedRadarSuccess, false);
         timerIsRunning = false;
-        store().WriteInt(keys::SpeedCameraPoint(spec_->point), spec_->stage);
+        store().WriteInt(keys::SpeedCameraPoint(row_->point), row_->stage);
     }
     if (timerFailedIsRunning && CountDown(timeRemaining, dt)) {
         Show(SpeedRadarFailed, false);

@@ -12,9 +12,9 @@ namespace bd {
 class MoneyCounter;
 class Text;
 
-// One member of the speed-camera family: its class name, the point it watches (1 to 4), the
+// One row of the speed-camera family: its class name, the point it watches (1 to 4), the
 // stage it stores after a successful pass (1 to 4) and the speed step in its name.
-struct SpeedCameraSpec {
+struct SpeedCameraRow {
     const char* name;
     int point;
     int stage;
@@ -22,7 +22,7 @@ struct SpeedCameraSpec {
 };
 
 inline constexpr int kSpeedCameraSteps = 4;
-inline constexpr std::array<SpeedCameraSpec, 16> kSpeedCameraFamily{{
+inline constexpr std::array<SpeedCameraRow, 16> kSpeedCameraFamily{{
     {"SpeedCameraPoint1S80", 1, 1, 80},
     {"SpeedCameraPoint1S120", 1, 2, 120},
     {"SpeedCameraPoint1S190", 1, 3, 190},
@@ -48,7 +48,7 @@ constexpr std::size_t SpeedCameraIndex(int point, int stepIndex) {
 
 constexpr bool FamilyInOrder() {
     for (std::size_t i = 0; i < kSpeedCameraFamily.size(); ++i) {
-        const SpeedCameraSpec& c = kSpeedCameraFamily[i];
+        const SpeedCameraRow& c = kSpeedCameraFamily[i];
         if (SpeedCameraIndex(c.point, c.stage - 1) != i) return false;
     }
     return true;
@@ -61,9 +61,8 @@ static_assert(FamilyInOrder(), "the family runs point by point, each point's ste
 // camera's stage for its point. Slower shows the failure display and changes nothing.
 class SpeedCameraPoint : public Component {
   public:
-    explicit SpeedCameraPoint(const SpeedCameraSpec& spec);
-    const char* TypeName() const override { return spec_->name; }
-    const SpeedCameraSpec& spec() const { return *spec_; }
+    explicit SpeedCameraPoint(const SpeedCameraRow& row);
+    const char* TypeName() const override { return row_->name; }
 
     static constexpr float kDisplaySeconds = 2.2f;
     static constexpr int kPayout = 500;
@@ -86,10 +85,10 @@ class SpeedCameraPoint : public Component {
 
   private:
     void StartDisplay(bool& running);
-    const SpeedCameraSpec* spec_;
+    const SpeedCameraRow* row_;
 };
 
-// The sixteen documented classes: thin entries over the family table.
+// The sixteen camera classes scripts name: thin entries over the family table.
 template <std::size_t I>
 class SpeedCameraPointOf final : public SpeedCameraPoint {
   public:
