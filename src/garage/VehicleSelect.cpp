@@ -58,19 +58,22 @@ void VehicleSelect::LateUpdate() {
 }
 
 void VehicleSelect::NextCar() {
-    if (const std::int32_t next = StepFrom(ID, +1); next != ID) {
-        ID = next;
-        store().WriteInt(keys::kCarID, ID);
-        Show(NoCoins, false);
-        DeActivateArrows();
-        scene().Destroy(scene().FindWithTag("Player"));
-        ID = store().ReadInt(keys::kCarID);
-        ShowStoredCar();
-        LockArrowsForASecond();
-        ShowOwnership();
-        if (ID >= LastReachableCar()) Show(NextArrow, false);
+    const std::int32_t next = StepFrom(ID, +1);
+    if (next == ID) {
+        ShowPrice();
+        return;
     }
-    ShowPrice();
+    ID = next;
+    store().WriteInt(keys::kCarID, ID);
+    Show(NoCoins, false);
+    DeActivateArrows();
+    scene().Destroy(scene().FindWithTag("Player"));
+    ID = store().ReadInt(keys::kCarID);
+    ShowStoredCar();
+    LockArrowsForASecond();
+    // Shows the price too.
+    ShowOwnership();
+    if (ID >= LastReachableCar()) Show(NextArrow, false);
 }
 
 void VehicleSelect::PrevCar() {
@@ -82,7 +85,6 @@ void VehicleSelect::PrevCar() {
     ShowStoredCar();
     LockArrowsForASecond();
     ShowOwnership();
-    ShowPrice();
 }
 
 void VehicleSelect::BuyCar() {
