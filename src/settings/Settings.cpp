@@ -90,9 +90,8 @@ Routine Settings::Save(const ToggleSave& save) {
     store().WriteInt(save.key, on ? kOn : kOff);
     if (save.apply) {
         UpdateSettings(save.apply);
-    } else if (auto* loader = scene().FindObjectOfType<SettingsLoader>(true);
-               loader && loader->AmbiantSound) {
-        on ? loader->AmbiantSound->Play() : loader->AmbiantSound->Stop();
+    } else if (auto* loader = scene().FindObjectOfType<SettingsLoader>(true)) {
+        loader->ApplyAmbientSound();
     }
 }
 

@@ -10,13 +10,16 @@
 namespace bd {
 
 void SettingsLoader::Start() {
-    if (AmbiantSound) {
-        if (store().ReadInt(keys::kAmbientSound) == keys::kOn)
-            AmbiantSound->Play();
-        else
-            AmbiantSound->Stop();
-    }
+    ApplyAmbientSound();
     MainCamera();
+}
+
+void SettingsLoader::ApplyAmbientSound() {
+    if (!AmbiantSound) return;
+    if (store().ReadInt(keys::kAmbientSound) == keys::kOn)
+        AmbiantSound->Play();
+    else
+        AmbiantSound->Stop();
 }
 
 Camera* SettingsLoader::MainCamera() {

@@ -18,6 +18,8 @@ class SettingsLoader : public Component {
     // The main camera, looked up first if none is known yet (the panel may ask before this
     // component's start).
     Camera* MainCamera();
+    // Plays or stops the ambient sound as its stored switch says.
+    void ApplyAmbientSound();
 
     void Start() override;
     void Describe(Describer& d) override;
