@@ -136,11 +136,12 @@ bool CarReset::Destination(const PlayerVehicle& car, glm::vec3& position, glm::q
 void CarReset::Place(PlayerVehicle& car, const glm::vec3& position, const glm::quat& rotation) {
     // A hooked-up trailer is set down behind the car as it hangs on the hitch, so the hitch
     // holds and nothing is torn.
-    const auto* body = car.gameObject().GetComponent<Rigidbody>();
-    for (HitchJoint* joint : scene().FindObjectsOfType<HitchJoint>()) {
-        if (!body || joint->connectedBody != body || !joint->isConnected()) continue;
-        const glm::vec3 at = position + rotation * (joint->connectedAnchor - joint->anchor);
-        PlaceBody(joint->gameObject(), at, rotation);
+    if (const auto* body = car.gameObject().GetComponent<Rigidbody>()) {
+        for (HitchJoint* joint : scene().FindObjectsOfType<HitchJoint>()) {
+            if (joint->connectedBody != body || !joint->isConnected()) continue;
+            const glm::vec3 at = position + rotation * (joint->connectedAnchor - joint->anchor);
+            PlaceBody(joint->gameObject(), at, rotation);
+        }
     }
     car.Place(position, rotation);
 }
