@@ -135,6 +135,10 @@ std::span<const ScreenItem> QuestScreen() { return kQuests; }
 std::span<const ScreenItem> SpinScreenHead() { return kSpinHead; }
 std::span<const ScreenItem> SpinTileScreen() { return kSpinTile; }
 std::span<const ScreenItem> SpinScreenFoot() { return kSpinFoot; }
+std::span<const ScreenItem> FreeSpinScreen() { return kFreeSpin; }
+std::span<const ScreenItem> DailyScreen() { return kDaily; }
+UiRect SpinStripWindow() { return kStripWindow; }
+UiRect SpinCelebrationArea() { return kCelebration; }
 
 void AddSpinNotEnoughWindow(ScreenRows& rows) {
     AddNotEnoughWindow(rows, {.name = "SpinNoCoins",
@@ -145,10 +149,6 @@ void AddSpinNotEnoughWindow(ScreenRows& rows) {
                               .parent = "SpinPanel",
                               .messageName = "SpinNoCoinsLabel"});
 }
-std::span<const ScreenItem> FreeSpinScreen() { return kFreeSpin; }
-std::span<const ScreenItem> DailyScreen() { return kDaily; }
-UiRect SpinStripWindow() { return kStripWindow; }
-UiRect SpinCelebrationArea() { return kCelebration; }
 
 void AddQuestRow(ScreenRows& rows, const QuestRow& q) {
     const float x = kQuestColumnX[q.index / kQuestRowsPerColumn];
