@@ -107,10 +107,10 @@ void TemplatePictures::Prepare(Engine& engine, glm::ivec2 drawableSize) {
             engine.Instantiate(scratch, name, glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
         if (!root) continue;
         std::vector<const MeshRenderer*> renderers;
-        for (Component* c : scratch.components())
-            if (auto* r = dynamic_cast<const MeshRenderer*>(c);
-                r && r->mesh && !r->mesh->indices.empty() && r->gameObject().activeInHierarchy())
-                renderers.push_back(r);
+        scratch.ForEachOfType<MeshRenderer>([&renderers](const MeshRenderer& r) {
+            if (r.mesh && !r.mesh->indices.empty() && r.gameObject().activeInHierarchy())
+                renderers.push_back(&r);
+        });
         const Bounds bounds = BoundsOf(renderers);
         if (bounds.Empty()) continue;
         draw_.DrawPicture(engine, renderers, Framing(bounds, size, drawableSize), drawableSize);
