@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
+#include "platform/desktop/render/ColorTexture.h"
 #include "platform/desktop/render/EdgeSmoothing.h"
 #include "platform/desktop/render/GlProgram.h"
 #include "platform/desktop/render/Mesh.h"
@@ -431,20 +432,6 @@ struct Renderer::Impl {
         shadowFbo = shadowTex = layerFbo = layerTex = 0;
         shadowSize = 0;
         cache = {};
-    }
-
-    static GLuint MakeColorTexture(glm::ivec2 size) {
-        GLuint t = 0;
-        glGenTextures(1, &t);
-        glBindTexture(GL_TEXTURE_2D, t);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        // Linear: the screen effects read it at a quarter of the size.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        return t;
     }
 
     void EnsureTargets(glm::ivec2 size, int samples) {
