@@ -12,9 +12,10 @@ Panel* DialogOf(const GameObject& object) {
     return nullptr;
 }
 
-Panel* TopDialog(const Scene& scene) {
+Panel* TopDialog(const Scene& scene) { return TopDialog(ShownWidgets(scene)); }
+
+Panel* TopDialog(const std::vector<Widget*>& shown) {
     // The top layer is drawn last, and a dialog's own panel is one of its widgets.
-    const auto shown = ShownWidgets(scene);
     return shown.empty() ? nullptr : DialogOf(shown.back()->gameObject());
 }
 

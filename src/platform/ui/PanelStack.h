@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 namespace bd {
 
 class GameObject;
 class Panel;
 class Scene;
+class Widget;
 
 namespace ui {
 
@@ -16,6 +19,9 @@ namespace ui {
 
 // The newest open dialog, or null when none is open.
 Panel* TopDialog(const Scene& scene);
+
+// The same, from widgets in drawing order (ShownWidgets): the dialog of the last one.
+Panel* TopDialog(const std::vector<Widget*>& shown);
 
 // The dialog the object lies on: its own modal panel or its nearest ancestor's, else null.
 Panel* DialogOf(const GameObject& object);

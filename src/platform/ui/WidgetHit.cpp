@@ -68,8 +68,7 @@ bool TakesPointer(const Widget& w) {
 }
 
 Widget* TopmostAt(const std::vector<Widget*>& shown, glm::vec2 canvas) {
-    // The top layer comes last: its dialog, if any, is the one of the last widget.
-    Panel* top = shown.empty() ? nullptr : DialogOf(shown.back()->gameObject());
+    Panel* top = TopDialog(shown);
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
         if (top && DialogOf((*it)->gameObject()) != top) break;
         if (TakesPointer(**it) && Resolve((*it)->rect).Contains(canvas.x, canvas.y)) return *it;
