@@ -268,7 +268,7 @@ void WidgetPainter::Paint(const Scene& scene, const WidgetInput& input, const Fr
     const Dropdown* open = input.OpenDropdown(scene);
     // Under the newest dialog the rest is dimmed, so it is plain what takes the input now; a
     // dialog over the whole canvas is its own backdrop.
-    const Panel* top = shown.empty() ? nullptr : DialogOf(shown.back()->gameObject());
+    const Panel* top = TopDialog(shown);
     std::size_t topLayer = shown.size();
     while (top && topLayer > 0 && DialogOf(shown[topLayer - 1]->gameObject()) == top) --topLayer;
     const CanvasBox topBox = top ? Resolve(top->rect) : CanvasBox{};
