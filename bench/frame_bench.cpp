@@ -1,11 +1,15 @@
 // One engine frame of a scene whose components all have an Update: the cost of the frame loop
-// itself (starts, updates, routines, late updates, drawing hooks) per component, headless.
+// itself (starts, updates, routines, late updates, drawing hooks) per component, headless. And
+// the per-frame questions components ask of a big scene: a held button whether a dialog covers
+// it, a camera where the tagged car is.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuild.h"
 
 namespace {
 
@@ -44,6 +48,60 @@ BENCHMARK(BM_FrameOfUpdatingComponents)
     ->Args({1000, 100})
     ->Args({10000, 10000})
     ->Unit(benchmark::kMicrosecond);
+
+// A screen of `widgets` widgets on panels (two closed dialogs among them) with one button held:
+// each frame the held button asks whether a dialog has opened over it.
+void BM_FrameWithHeldButton(benchmark::State& state) {
+    const int widgets = static_cast<int>(state.range(0));
+    Engine engine;
+    Button* held = nullptr;
+    engine.RegisterScene("Bench", [&](Scene& s) {
+        for (int i = 0; i < widgets / 10; ++i) {
+            Panel* panel = i < 2 ? ui::MakeDialog(s, "Dialog" + std::to_string(i), {}, glm::vec4(1))
+                                 : ui::MakePanel(s, "Panel" + std::to_string(i), {}, glm::vec4(1));
+            for (int j = 0; j < 9; ++j)
+                ui::MakeButton(s, "Button" + std::to_string(i * 10 + j), "B", {},
+                               &panel->gameObject());
+            if (i < 2) panel->gameObject().SetActive(false);
+        }
+        held = ui::MakeButton(s, "Throttle", "Go", {});
+    });
+    engine.LoadScene("Bench");
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
+    held->PressDown();
+    for (auto _ : state) engine.Frame(1.0 / 60);
+    if (!held->held()) state.SkipWithError("the button was let go");
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_FrameWithHeldButton)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Follows the tagged car every frame, as the chase cameras do.
+class TagFollower : public Component {
+    BD_COMPONENT(TagFollower)
+  public:
+    const GameObject* found = nullptr;
+    void Update() override { found = scene().FindWithTag("Player"); }
+};
+
+// `objects` untagged objects, the tagged car made last, and one follower.
+void BM_FrameFindingTag(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    Engine engine;
+    TagFollower* follower = nullptr;
+    engine.RegisterScene("Bench", [&](Scene& s) {
+        for (int i = 0; i < objects; ++i) s.CreateObject("Prop" + std::to_string(i));
+        follower = s.CreateObject("Camera")->AddComponent<TagFollower>();
+        s.CreateObject("Car")->tag = "Player";
+    });
+    engine.LoadScene("Bench");
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
+    for (auto _ : state) engine.Frame(1.0 / 60);
+    if (!follower->found) state.SkipWithError("the car was not found");
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_FrameFindingTag)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -73,6 +73,10 @@ class Component {
     void StopRoutine(const std::string& name);
     void StopAllRoutines();
 
+  protected:
+    // Widgets say so when made: their showing and hiding changes what the canvas shows.
+    void DrawsOnCanvas() { onCanvas_ = true; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -85,6 +89,7 @@ class Component {
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool destroyed_ = false;
+    bool onCanvas_ = false;
 };
 
 // Which per-frame hooks T overrides, known from its type: `&T::Update` names Component's own

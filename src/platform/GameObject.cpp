@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ostream>
+#include <utility>
 
 #include "platform/Scene.h"
 
 namespace bd {
 
+ObjectTag& ObjectTag::operator=(std::string value) {
+    if (value == value_) return *this;
+    const std::string old = std::exchange(value_, std::move(value));
+    owner_->scene_->Retag(*owner_, old);
+    return *this;
+}
+
+std::ostream& operator<<(std::ostream& out, const ObjectTag& t) { return out << t.value_; }
+
 GameObject::GameObject(Scene& scene, std::string objectName)
-    : name(std::move(objectName)), scene_(&scene) {}
+    : name(std::move(objectName)), tag(*this), scene_(&scene) {}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -30,6 +41,7 @@ void GameObject::SetParent(GameObject* parent) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     ++scene_->structureVersion_;
+    ++scene_->canvasVersion_;
     if (parent_) parent_->children_.push_back(this);
     scene_->RefreshLiveness(*this);
 }

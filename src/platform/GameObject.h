@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -10,7 +12,31 @@
 
 namespace bd {
 
+class GameObject;
 class Scene;
+
+// An object's tag: read and compared as a string; setting it tells the object's scene, which
+// keeps its tagged objects listed by tag, so that finding one by tag walks only those.
+class ObjectTag {
+  public:
+    explicit ObjectTag(GameObject& owner) : owner_(&owner) {}
+    ObjectTag(const ObjectTag&) = delete;
+    ObjectTag& operator=(const ObjectTag& other) { return *this = std::string(other.value_); }
+    ObjectTag& operator=(std::string value);
+
+    const std::string& str() const { return value_; }
+    operator const std::string&() const { return value_; }
+    bool empty() const { return value_.empty(); }
+    void clear() { *this = std::string(); }
+
+    friend bool operator==(const ObjectTag& a, std::string_view b) { return a.value_ == b; }
+    friend bool operator==(const ObjectTag& a, const ObjectTag& b) { return a.value_ == b.value_; }
+    friend std::ostream& operator<<(std::ostream& out, const ObjectTag& t);
+
+  private:
+    GameObject* owner_;
+    std::string value_;
+};
 
 // An object of a scene: a name, a tag, a shown flag, a place in the parent tree, a transform and
 // the components that give it behaviour. Objects belong to their scene and die with it.
@@ -21,7 +47,7 @@ class GameObject {
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
-    std::string tag;
+    ObjectTag tag;
     Transform transform;  // relative to the parent
 
     Scene& scene() const { return *scene_; }
@@ -82,10 +108,12 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   private:
+    friend class ObjectTag;
     friend class Scene;
     void Attach(std::unique_ptr<Component> c);
 
     Scene* scene_;
+    std::uint64_t created_ = 0;  // its place in the scene's creation order, from 1
     bool active_ = true;
     bool destroyed_ = false;
     std::uint64_t shownAt_ = 0;

@@ -6,9 +6,9 @@
 #include <concepts>
 #include <functional>
 #include <limits>
-#include <tuple>
 #include <map>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -19,9 +19,9 @@ namespace bd {
 // A named field reached by scripts and tests. Lists answer Size/At/SetAt; plain fields Get/Set.
 struct FieldAccess {
     std::function<Value()> get;
-    std::function<bool(const Value&)> set;        // false when the value does not fit
-    std::function<std::size_t()> size;            // set for lists only
-    std::function<Value(std::size_t)> at;         // set for lists only
+    std::function<bool(const Value&)> set;  // false when the value does not fit
+    std::function<std::size_t()> size;      // set for lists only
+    std::function<Value(std::size_t)> at;   // set for lists only
     std::function<bool(std::size_t, const Value&)> setAt;
     bool IsList() const { return static_cast<bool>(size); }
 };
@@ -134,7 +134,7 @@ struct CallTraits<R (C::*)(A...)> : CallTraits<R (C::*)(A...) const> {};
 
 // Collects the documented fields and operations of one component instance.
 class Describer {
-public:
+  public:
     template <typename T>
     void Field(const std::string& name, T& ref) {
         FieldAccess f;
@@ -158,6 +158,19 @@ public:
             f.get = [&ref] { return detail::ToValue(ref); };
             f.set = [&ref](const Value& v) { return detail::FromValue(v, ref); };
         }
+        fields_[name] = std::move(f);
+    }
+
+    // A plain field whose every accepted write is followed by `changed()`.
+    template <typename T>
+    void Field(const std::string& name, T& ref, std::function<void()> changed) {
+        FieldAccess f;
+        f.get = [&ref] { return detail::ToValue(ref); };
+        f.set = [&ref, changed = std::move(changed)](const Value& v) {
+            if (!detail::FromValue(v, ref)) return false;
+            changed();
+            return true;
+        };
         fields_[name] = std::move(f);
     }
 
@@ -204,7 +217,7 @@ public:
         return it == ops_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, FieldAccess> fields_;
     std::map<std::string, OperationAccess> ops_;
 };

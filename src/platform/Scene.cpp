@@ -36,6 +36,7 @@ void Scene::StepPhysics(double dt) { physics().Frame(dt); }
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject* o = objects_.back().get();
+    o->created_ = ++objectsMade_;
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
@@ -64,6 +65,7 @@ void Scene::Destroy(Component* component) {
     component->destroyed_ = true;
     if (component->live_) {
         component->live_ = false;
+        LivenessChanged(*component);
         StopAllRoutines(*component);
         component->OnDisable();
     }
@@ -78,16 +80,47 @@ GameObject* Scene::Find(const std::string& objectName, bool includeInactive) con
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
-    for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy()) return o.get();
+    if (tag.empty()) {
+        for (auto& o : objects_)
+            if (o->tag.empty() && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return nullptr;
+    for (GameObject* o : list->second)
+        if (o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    if (tag.empty()) {
+        for (auto& o : objects_)
+            if (o->tag.empty() && o->activeInHierarchy()) out.push_back(o.get());
+        return out;
+    }
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return out;
+    for (GameObject* o : list->second)
+        if (o->activeInHierarchy()) out.push_back(o);
     return out;
+}
+
+void Scene::Retag(GameObject& object, const std::string& from) {
+    if (object.created_ == 0) return;  // not made by this scene, so never found by it
+    if (!from.empty()) {
+        const auto old = tagged_.find(from);
+        if (old != tagged_.end()) {
+            std::erase(old->second, &object);
+            if (old->second.empty()) tagged_.erase(old);
+        }
+    }
+    if (object.tag.empty()) return;
+    std::vector<GameObject*>& list = tagged_[object.tag.str()];
+    const auto at = std::upper_bound(
+        list.begin(), list.end(), object.created_,
+        [](std::uint64_t made, const GameObject* o) { return made < o->created_; });
+    list.insert(at, &object);
 }
 
 std::vector<Component*> Scene::ComponentsNamed(const std::string& type) const {
@@ -119,6 +152,7 @@ void Scene::Register(Component& c) {
     }
     if (o.activeInHierarchy() && c.enabled_ && !c.destroyed_ && !c.live_) {
         c.live_ = true;
+        LivenessChanged(c);
         BecameLive(c);
         c.OnEnable();
     }
@@ -133,6 +167,7 @@ void Scene::BecameLive(Component& c) {
 
 void Scene::Unregister(Component& c) {
     ++structureVersion_;
+    LivenessChanged(c);
     const auto at = std::find(components_.begin(), components_.end(), &c);
     if (at == components_.end()) return;
     const auto index = static_cast<std::size_t>(at - components_.begin());
@@ -164,11 +199,13 @@ void Scene::RefreshLiveness(GameObject& root) {
         bool should = shown && c.enabled_ && !c.destroyed_;
         if (should && !c.live_) {
             c.live_ = true;
+            LivenessChanged(c);
             BecameLive(c);
             c.OnEnable();
             shown = root.activeInHierarchy();  // and so may OnEnable
         } else if (!should && c.live_) {
             c.live_ = false;
+            LivenessChanged(c);
             StopAllRoutines(c);
             c.OnDisable();
         }
@@ -287,6 +324,14 @@ void Scene::DestroyNow(GameObject& object) {
         Unregister(*c);
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
+    ++canvasVersion_;
+    if (!object.tag.empty()) {
+        const auto list = tagged_.find(object.tag.str());
+        if (list != tagged_.end()) {
+            std::erase(list->second, &object);
+            if (list->second.empty()) tagged_.erase(list);
+        }
+    }
     std::erase_if(objects_, [&object](auto& o) { return o.get() == &object; });
 }
 

@@ -14,6 +14,7 @@
 namespace bd {
 
 class Engine;
+class Panel;
 class ScenePhysics;
 
 // The objects of one loaded scene and the routines its components run. Objects are kept in
@@ -41,6 +42,8 @@ class Scene {
     void Destroy(Component* component);
 
     // Lookups. By name and by type include hidden objects when asked; by tag only shown ones.
+    // By tag: the first or every shown object with the tag, in scene order; the objects of
+    // each tag are kept in a list, so these walk only those.
     GameObject* Find(const std::string& name, bool includeInactive = true) const;
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
@@ -75,6 +78,18 @@ class Scene {
     // destroyed: a look-up kept from an equal count still holds (CachedComponent).
     std::uint64_t structureVersion() const { return structureVersion_; }
 
+    // Rises whenever the set of shown widgets or the object tree changes: a widget is shown,
+    // hidden, added or destroyed, an object changes parent, a panel becomes or stops being a
+    // dialog (CanvasChanged). The newest open dialog found at an equal count still holds.
+    std::uint64_t canvasVersion() const { return canvasVersion_; }
+    void CanvasChanged() { ++canvasVersion_; }
+    // The newest open dialog as last found (ui::TopDialog), with the canvas version it holds for.
+    struct TopDialogCache {
+        std::uint64_t version = 0;  // canvas versions count from 1
+        Panel* top = nullptr;
+    };
+    TopDialogCache& topDialogCache() const { return topDialog_; }
+
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Component*>& components() const { return components_; }
 
@@ -96,6 +111,7 @@ class Scene {
 
   private:
     friend class GameObject;
+    friend class ObjectTag;
     struct RoutineSlot {
         Component* owner;
         std::string name;
@@ -138,6 +154,12 @@ class Scene {
     void Unregister(Component& c);
     void Step(RoutineSlot& slot);
     void DestroyNow(GameObject& object);
+    // A component turned live or not: widgets change what the canvas shows.
+    void LivenessChanged(const Component& c) {
+        if (c.onCanvas_) ++canvasVersion_;
+    }
+    // The object's tag changed from `from` (GameObject's ObjectTag tells).
+    void Retag(GameObject& object, const std::string& from);
 
     Engine* engine_;
     std::string name_;
@@ -152,6 +174,11 @@ class Scene {
     std::vector<Component*> startQueue_;
     std::uint64_t nextOrder_ = 1;
     std::uint64_t structureVersion_ = 1;
+    std::uint64_t canvasVersion_ = 1;
+    mutable TopDialogCache topDialog_;
+    std::uint64_t objectsMade_ = 0;
+    // The objects of each tag but the empty one, in scene (creation) order, hidden ones too.
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
     mutable std::unordered_map<const void*, TypeList> byType_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<GameObject*> pendingDestroy_;

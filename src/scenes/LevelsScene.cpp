@@ -67,7 +67,7 @@ void BuildLevelsScene(Scene& s) {
     // name it and lead away from it, so it keeps neither its title nor its close button.
     auto* modePanel =
         BuildModeSelectPanel(s, money, cups, nullptr)->gameObject().GetComponent<Panel>();
-    modePanel->modal = false;
+    modePanel->SetModal(false);
     modePanel->rect = ui::At(Anchor::Center, 0, 60, 1120, 560);
     GameObject* modes = &modePanel->gameObject();
     s.Find("ModeSelectTitle")->SetActive(false);

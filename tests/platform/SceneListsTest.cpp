@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,93 @@ TEST(SceneLists, LookupsByTypeFollowAddsAndDestroysInSceneOrder) {
     EXPECT_EQ(&all[1]->gameObject(), d);
     EXPECT_EQ(s.FindObjectOfType<DerivedWithoutHooks>()->TypeName(),
               std::string("DerivedWithoutHooks"));
+}
+
+// What the look-ups by tag must give: a walk over the whole scene in order.
+std::vector<GameObject*> WalkForTag(const Scene& s, const std::string& tag) {
+    std::vector<GameObject*> out;
+    for (const auto& o : s.objects())
+        if (o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+TEST(SceneLists, LookupsByTagFollowRetagsHidesAndDestroysInSceneOrder) {
+    test::SceneFixture fx;
+    fx.Load([](Scene&) {});
+    Scene& s = fx.scene();
+    GameObject* first = s.CreateObject("first");
+    GameObject* second = s.CreateObject("second");
+    GameObject* child = s.CreateObject("child", second);
+    // Tagged in the other order, found in scene order.
+    for (GameObject* o : {child, second, first}) o->tag = "Player";
+    EXPECT_EQ(s.FindWithTag("Player"), first);
+    EXPECT_EQ(s.FindAllWithTag("Player"), (std::vector<GameObject*>{first, second, child}));
+
+    first->tag = "Traffic";
+    EXPECT_EQ(s.FindWithTag("Player"), second) << "retagged away";
+    EXPECT_EQ(s.FindWithTag("Traffic"), first);
+    second->SetActive(false);
+    EXPECT_EQ(s.FindWithTag("Player"), nullptr) << "hidden, and its child with it";
+    second->SetActive(true);
+    s.Destroy(second);
+    EXPECT_EQ(s.FindWithTag("Player"), nullptr) << "destroyed, and its child with it";
+    fx.Frames(1);  // both are freed now
+    EXPECT_EQ(s.FindWithTag("Player"), nullptr);
+
+    GameObject* later = s.CreateObject("later");
+    later->tag = first->tag;  // copied from another object's
+    EXPECT_EQ(s.FindAllWithTag("Traffic"), (std::vector<GameObject*>{first, later}));
+    first->tag.clear();
+    EXPECT_EQ(s.FindWithTag("Traffic"), later);
+    EXPECT_EQ(s.FindWithTag(""), first) << "the untagged are found too";
+    EXPECT_EQ(s.FindWithTag("Nobody"), nullptr);
+}
+
+TEST(SceneLists, LookupsByTagMatchAWalkOverTheSceneThroughRandomChanges) {
+    test::SceneFixture fx;
+    fx.Load([](Scene& s) {
+        for (int i = 0; i < 6; ++i) s.CreateObject("start" + std::to_string(i));
+    });
+    Scene& s = fx.scene();
+    const std::vector<std::string> tags{"", "Player", "Traffic"};
+    std::mt19937 rng(18);
+    auto pick = [&rng](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
+    auto anyObject = [&]() -> GameObject* {
+        std::vector<GameObject*> alive;
+        for (const auto& o : s.objects())
+            if (!o->destroyed()) alive.push_back(o.get());
+        return alive.empty() ? nullptr : alive[pick(alive.size())];
+    };
+    for (int step = 0; step < 400; ++step) {
+        GameObject* o = anyObject();
+        switch (o ? pick(6) : 0) {
+            case 0:
+                s.CreateObject("made", pick(2) ? o : nullptr)->tag = tags[pick(3)];
+                break;
+            case 1:
+                o->tag = tags[pick(3)];
+                break;
+            case 2:
+                o->SetActive(!o->activeSelf());
+                break;
+            case 3:
+                o->SetParent(pick(3) ? anyObject() : nullptr);
+                break;
+            case 4:
+                if (pick(3) == 0) s.Destroy(o);
+                break;
+            default:
+                fx.Frames(1);
+                break;
+        }
+        for (const std::string& tag : tags) {
+            const auto walked = WalkForTag(s, tag);
+            ASSERT_EQ(s.FindAllWithTag(tag), walked) << "step " << step << ", tag '" << tag << "'";
+            ASSERT_EQ(s.FindWithTag(tag), walked.empty() ? nullptr : walked.front()) << step;
+        }
+    }
 }
 
 }  // namespace

@@ -10,8 +10,13 @@ namespace bd {
 class Panel : public Widget {
     BD_COMPONENT(Panel)
   public:
-    bool modal = false;
+    bool modal() const { return modal_; }
+    // Tells the scene, so that its dialog stack sees the change at once.
+    void SetModal(bool on);
     void Describe(Describer& d) override;
+
+  private:
+    bool modal_ = false;
 };
 
 }  // namespace bd

@@ -37,12 +37,12 @@ struct Builder {
         switch (item.kind) {
             case ScreenKind::Panel: {
                 Panel* p = ui::MakePanel(s, name, r, item.colour.value_or(look.bar), parent);
-                p->modal = item.modal.value_or(false);
+                p->SetModal(item.modal.value_or(false));
                 return &p->gameObject();
             }
             case ScreenKind::Window: {
                 Panel* p = ui::MakeDialog(s, name, r, item.colour.value_or(look.window), parent);
-                p->modal = item.modal.value_or(true);
+                p->SetModal(item.modal.value_or(true));
                 GameObject* w = &p->gameObject();
                 ui::MakeText(s, name + "Title", label,
                              ui::At(r.anchor, r.x, r.y - r.h / 2 + 34, r.w - 40, 44), w,

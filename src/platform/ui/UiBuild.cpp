@@ -21,7 +21,7 @@ Panel* MakePanel(Scene& s, const std::string& name, UiRect r, glm::vec4 color, G
 Panel* MakeDialog(Scene& s, const std::string& name, UiRect r, glm::vec4 color,
                   GameObject* parent) {
     Panel* p = MakePanel(s, name, r, color, parent);
-    p->modal = true;
+    p->SetModal(true);
     return p;
 }
 

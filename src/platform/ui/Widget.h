@@ -40,6 +40,7 @@ glm::vec2 ScreenToCanvas(glm::vec2 pixel, glm::ivec2 screenSize);
 // Base of the on-screen widgets: a rectangle and a tint.
 class Widget : public Component {
   public:
+    Widget() { DrawsOnCanvas(); }
     UiRect rect;
     glm::vec4 color{1.f};
     void Describe(Describer& d) override;

@@ -25,17 +25,11 @@ struct Layer {
     std::vector<Widget*> widgets;
 };
 
-std::uint64_t ShownSince(const GameObject& o) {
-    std::uint64_t since = 0;
-    for (const GameObject* p = &o; p; p = p->parent()) since = std::max(since, p->shownAt());
-    return since;
-}
-
 // An object's shown widgets, then its children's, depth first, into the layer of the nearest
 // open dialog.
 void CollectShown(const GameObject& o, std::size_t layer, std::vector<Layer>& layers) {
     if (!o.activeSelf()) return;
-    if (auto* p = o.GetComponent<Panel>(); p && p->modal && p->IsActiveAndEnabled()) {
+    if (auto* p = o.GetComponent<Panel>(); p && p->modal() && p->IsActiveAndEnabled()) {
         layers.push_back({ShownSince(o), layers.size(), {}});
         layer = layers.size() - 1;
     }

@@ -45,7 +45,7 @@ void CameraMove::Update() {
     // A replaced car is followed again.
     if (!target_ && !isGarage && searched_) target_.Reset(scene().FindWithTag("Player"));
     GameObject* t = target_.get();
-    if (!(canDrag || followAlways) || !t || !gameObject().GetComponent<Camera>()) return;
+    if (!(canDrag || followAlways) || !t || !camera_.On(gameObject())) return;
     // The garage's view may have been turned by another camera meanwhile: a new drag starts
     // from the view on the screen.
     if (isGarage && canDrag && !wasDragging_) PickUpView(*t);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/ObjectRef.h"
 
 namespace bd {
+
+class Camera;
 
 // An orbit camera circling a target at `distance`: one finger dragged turns it, two fingers
 // pinch it nearer or farther, the mouse wheel zooms. It takes input, and moves, only while
@@ -49,6 +52,7 @@ class CameraMove : public Component {
     void PickUpView(const GameObject& target);
 
     ObjectRef<GameObject> target_;
+    CachedComponent<Camera> camera_;  // the view it moves: none, nothing to move
     bool started_ = false;
     bool searched_ = false;  // the start-up has looked for the car
     bool wasDragging_ = false;

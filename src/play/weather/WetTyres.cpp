@@ -13,7 +13,7 @@ void WetTyres::Start() {
 }
 
 void WetTyres::Update() {
-    auto* controller = gameObject().GetComponent<VehicleController>();
+    auto* controller = controller_.On(gameObject());
     Vehicle* vehicle = controller ? controller->existingVehicle() : nullptr;
     if (vehicle && vehicle->SurfaceGrip() != grip) vehicle->SetSurfaceGrip(grip);
 }
