@@ -65,6 +65,7 @@ void Collider::MakeBody() {
     handle_ = physics_->world().CreateBody(d);
     lastPosition_ = d.position;
     lastRotation_ = d.rotation;
+    placement_ = {};  // the next look compares against the placement the body was made at
 }
 
 void Collider::OnEnable() {
@@ -100,9 +101,12 @@ void Collider::BeforeStep() {
 }
 
 void Collider::AfterSteps() {
-    PhysicsBody* b = OwnBody();
-    if (!b || carrier_) return;
+    if (carrier_) return;
     const GameObject& o = gameObject();
+    // Most static bodies never move: their placements, and their parents', are as last seen.
+    if (!placement_.Changed(o)) return;
+    PhysicsBody* b = OwnBody();
+    if (!b) return;
     glm::vec3 p = o.WorldPosition();
     glm::quat q = o.WorldRotation();
     if (p != lastPosition_ || q != lastRotation_) {

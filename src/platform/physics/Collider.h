@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/physics/BodyBinding.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/PlacementStamp.h"
 
 namespace bd {
 
@@ -55,6 +56,7 @@ class Collider : public Component, public BodyBinding {
     Rigidbody* carrier_ = nullptr;  // the parent's Rigidbody this one rides on
     glm::vec3 lastPosition_{0.f};
     glm::quat lastRotation_{1.f, 0.f, 0.f, 0.f};
+    PlacementStamp placement_;  // of the object when its world placement was last worked out
 };
 
 // World scale of an object: the lengths of its world matrix's axes.

@@ -16,8 +16,8 @@
 #include "platform/physics/ScenePhysics.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TriggerArea2D.h"
-#include "support/SceneFixture.h"
 #include "support/CaseNames.h"
+#include "support/SceneFixture.h"
 
 namespace bd {
 namespace {
@@ -192,6 +192,67 @@ TEST(ScenePhysics, AStaticMeshCarriesABodyAndARayFindsItsFace) {
     EXPECT_NEAR(hit->point.y, 1.f, 1e-3f);
     EXPECT_NEAR(hit->normal.y, 1.f, 1e-3f);
 }
+
+// A static body follows its object when the game moves the object or a parent of it.
+struct StaticMoveCase {
+    const char* what;
+    std::function<void(GameObject& wall, GameObject& parent, GameObject& other)> move;
+    glm::vec2 nowAt;  // x, z of the wall's world place after the move
+};
+
+class StaticBodyMoves : public ::testing::TestWithParam<StaticMoveCase> {};
+
+TEST_P(StaticBodyMoves, TheBodyFollowsAtTheNextFrameAndStaysThere) {
+    SceneFixture f;
+    GameObject *wall = nullptr, *parent = nullptr, *other = nullptr;
+    f.Load([&](Scene& s) {
+        parent = s.CreateObject("Parent");
+        other = s.CreateObject("Other");
+        other->transform.position = {0.f, 0.f, 5.f};
+        wall = s.CreateObject("Wall", parent);
+        wall->transform.position = {5.f, 0.f, 0.f};
+        wall->AddComponent<BoxCollider>()->size = {1.f, 1.f, 1.f};
+    });
+    auto wallAt = [&f](glm::vec2 p) {
+        auto hit = f.scene().physics().world().Raycast({p.x, 10.f, p.y}, {p.x, -10.f, p.y});
+        return hit && static_cast<GameObject*>(hit->user)->name == "Wall";
+    };
+    ASSERT_TRUE(wallAt({5.f, 0.f}));
+    GetParam().move(*wall, *parent, *other);
+    f.Frames(1);
+    EXPECT_TRUE(wallAt(GetParam().nowAt));
+    EXPECT_FALSE(wallAt({5.f, 0.f})) << "left its old place";
+    f.Frames(3);
+    EXPECT_TRUE(wallAt(GetParam().nowAt)) << "stays while nothing moves";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenePhysics, StaticBodyMoves,
+    ::testing::Values(StaticMoveCase{"ItsObjectMoved",
+                                     [](GameObject& w, GameObject&, GameObject&) {
+                                         w.transform.position.x = -5.f;
+                                     },
+                                     {-5.f, 0.f}},
+                      StaticMoveCase{"ItsParentMoved",
+                                     [](GameObject&, GameObject& p, GameObject&) {
+                                         p.transform.position.z = 5.f;
+                                     },
+                                     {5.f, 5.f}},
+                      StaticMoveCase{"ItsParentTurned",
+                                     [](GameObject&, GameObject& p, GameObject&) {
+                                         p.transform.rotation = EulerDegrees(0.f, 90.f, 0.f);
+                                     },
+                                     {0.f, -5.f}},
+                      StaticMoveCase{"ItsParentScaled",
+                                     [](GameObject&, GameObject& p, GameObject&) {
+                                         p.transform.scale = glm::vec3(2.f);
+                                     },
+                                     {10.f, 0.f}},
+                      StaticMoveCase{
+                          "PutUnderAnotherParent",
+                          [](GameObject& w, GameObject&, GameObject& o) { w.SetParent(&o); },
+                          {5.f, 5.f}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ScenePhysics, AHitchHoldsATrailerAtItsAnchor) {
     SceneFixture f;
