@@ -23,7 +23,7 @@ Engine::Engine(const std::filesystem::path& dataDir) : dataDir_(dataDir) {
 Engine::~Engine() {
     active_.reset();
     asyncScene_.reset();
-    store.SaveStore();
+    Shutdown();
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -104,7 +104,7 @@ std::unique_ptr<Scene> Engine::Build(int index) {
 }
 
 void Engine::Activate(std::unique_ptr<Scene> scene) {
-    // Every switch makes the previous scene's writes durable.
+    // Every switch hands the previous scene's writes to the store's writer.
     store.SaveStore();
     active_.reset();
     active_ = std::move(scene);
@@ -175,6 +175,10 @@ void Engine::TickStore(double atLeast) {
 
 bool Engine::quitRequested() const { return quitRequested_ || CaughtQuitSignal() != 0; }
 
-void Engine::Shutdown() { store.SaveStore(); }
+// Quitting waits until every write is on disk.
+void Engine::Shutdown() {
+    store.SaveStore();
+    store.Flush();
+}
 
 }  // namespace bd

@@ -103,7 +103,7 @@ public:
     void Quit() { quitRequested_ = true; }
     // Also when a quit signal has been caught (QuitSignals.h).
     bool quitRequested() const;
-    // Makes every pending store write durable; called at quit.
+    // Makes every pending store write durable and waits for it; called at quit.
     void Shutdown();
 
 private:

@@ -99,6 +99,7 @@ TEST(SceneSwitch, EverySwitchMakesPendingStoreWritesDurable) {
         EXPECT_GT(engine.store.PendingCount(), 0u);
         engine.LoadScene("B");
         engine.Frame(1.0 / 60);
+        engine.store.Flush();  // waits for what the switch handed over, asks for nothing
         EXPECT_EQ(engine.store.PendingCount(), 0u);
     }
     ProgressStore reopened;

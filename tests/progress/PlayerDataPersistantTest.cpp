@@ -24,7 +24,8 @@ TEST(PlayerDataPersistant, LoadOnAnEmptyStoreGivesTheDefaultsAndSavingMakesThemD
     EXPECT_EQ(data.TicketSpin(), 2);
 
     data.SaveGameData(store);
-    EXPECT_EQ(store.PendingCount(), 0u) << "saving commits at once";
+    store.Flush();
+    EXPECT_EQ(store.PendingCount(), 0u) << "saving hands the commit over at once";
     // A second store on the same file sees the values without the first one closing.
     ProgressStore reader;
     ASSERT_TRUE(reader.Open(dir / "progress.db"));

@@ -17,13 +17,16 @@ namespace fs = std::filesystem;
 
 ProgressStore::ProgressStore() = default;
 
-ProgressStore::~ProgressStore() { Commit(); }
+ProgressStore::~ProgressStore() {
+    SaveStore();
+    Flush();
+}
 
 bool ProgressStore::Open(const fs::path& file, Log* log) {
-    if (db_.IsOpen()) {
-        Commit();
-        db_.Close();
-    }
+    SaveStore();
+    Flush();
+    db_.Close();
+    persistent_ = false;
     file_ = file;
     log_ = log;
     memoryReported_ = false;
@@ -31,8 +34,9 @@ bool ProgressStore::Open(const fs::path& file, Log* log) {
     reopenable_ = false;
 
     std::string why;
-    StoreFile::OpenResult r = OpenFile(why);
-    if (r == StoreFile::OpenResult::Ok) return true;
+    StoreFile::OpenResult r = OpenFile(cache_, why);
+    persistent_ = r == StoreFile::OpenResult::Ok;
+    if (persistent_) return true;
     if (r == StoreFile::OpenResult::Unwritable) {
         // The environment's fault (full disk, permissions, I/O): the file stays, play goes on
         // from what could be read, and each commit tries the file again.
@@ -50,11 +54,12 @@ bool ProgressStore::Open(const fs::path& file, Log* log) {
     Report("progress store: error: " + file_.string() + " cannot be read as a progress database (" +
            why + "); moved it to " + movedTo + " and starting from defaults");
     r = db_.Open(file_, cache_, why);
-    if (r != StoreFile::OpenResult::Ok) FallBackToMemory(why);
+    persistent_ = r == StoreFile::OpenResult::Ok;
+    if (!persistent_) FallBackToMemory(why);
     return false;
 }
 
-StoreFile::OpenResult ProgressStore::OpenFile(std::string& why) {
+StoreFile::OpenResult ProgressStore::OpenFile(StoreCache& into, std::string& why) {
     fs::path dir = file_.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
@@ -69,24 +74,12 @@ StoreFile::OpenResult ProgressStore::OpenFile(std::string& why) {
     if (fd < 0 && errno != EEXIST) {
         why = std::string("the folder is not writable: ") + std::strerror(errno);
         std::string ignored;
-        StoreFile::LoadReadOnly(file_, cache_, ignored);  // keep the progress we can still read
+        StoreFile::LoadReadOnly(file_, into, ignored);  // keep the progress we can still read
         return StoreFile::OpenResult::Unwritable;
     }
     if (fd >= 0) ::close(fd);
     ::unlink(probe.c_str());
-    return db_.Open(file_, cache_, why);
-}
-
-bool ProgressStore::Reopen() {
-    std::string why;
-    if (OpenFile(why) != StoreFile::OpenResult::Ok) {
-        db_.Close();
-        return false;
-    }
-    reopenable_ = false;
-    memoryReported_ = false;
-    Report("progress store: saving to " + file_.string() + " works again");
-    return true;
+    return db_.Open(file_, into, why);
 }
 
 void ProgressStore::Report(const std::string& text) const {
@@ -105,6 +98,7 @@ void ProgressStore::Report(const std::string& text) const {
 
 void ProgressStore::FallBackToMemory(const std::string& why) {
     db_.Close();
+    persistent_ = false;
     if (memoryReported_) return;
     memoryReported_ = true;
     Report("progress store: cannot save to " + file_.string() + " (" + why +
@@ -131,58 +125,125 @@ void ProgressStore::EraseAll() {
     cache_.EraseAll();
 }
 
-void ProgressStore::SaveStore() { Commit(); }
+void ProgressStore::SaveStore() {
+    Collect();
+    HandOver();
+}
+
+bool ProgressStore::Flush() {
+    for (;;) {
+        if (inFlight_) {
+            writer_.Wait();
+            Collect();  // may hand over again, to write a removed file anew
+        } else if (saveAsked_) {
+            HandOver();
+        } else {
+            return PendingCount() == 0;
+        }
+    }
+}
 
 void ProgressStore::Tick(double realSeconds) {
     if (std::isnan(realSeconds)) return;
     if (realSeconds < clock_) pendingSince_ = realSeconds;  // the clock went back
     clock_ = realSeconds;
-    if (PendingCount() == 0 || (!db_.IsOpen() && !reopenable_)) return;
-    if (clock_ - pendingSince_ >= flushInterval) Commit();
+    Collect();
+    if (inFlight_ || cache_.PendingCount() == 0 || !Committable()) return;
+    if (saveAsked_ || clock_ - pendingSince_ >= flushInterval) HandOver();
 }
 
-bool ProgressStore::Reattach() {
-    Report("progress store: " + file_.string() +
-           " was removed while the game ran; writing a new one");
-    db_.Close();
-    // Everything in memory goes into the new file.
-    cache_.MarkAllPending();
-    std::error_code ec;
-    fs::path dir = file_.parent_path();
-    if (!dir.empty() && !CreatePrivateDirectories(dir, ec)) {
-        FallBackToMemory("cannot create the folder again: " + ec.message());
-        return false;
+void ProgressStore::HandOver(bool recreate) {
+    if (inFlight_) {
+        saveAsked_ = true;
+        return;
     }
-    std::string why;
-    if (db_.Open(file_, cache_, why) != StoreFile::OpenResult::Ok) {
-        FallBackToMemory(why);
-        return false;
-    }
-    return true;
+    saveAsked_ = false;
+    if (cache_.PendingCount() == 0 || !Committable()) return;
+    cache_.TakePending(batch_.changes);
+    batch_.recreate = recreate;
+    inFlight_ = true;
+    writer_.Start([this] { CommitOnWriter(); });
 }
 
-bool ProgressStore::Commit() {
-    if (PendingCount() == 0) return db_.IsOpen();
-    if (!db_.IsOpen()) {
-        if (!reopenable_ || !Reopen()) {
-            pendingSince_ = clock_;  // Tick tries again after another flushInterval
-            return false;
+void ProgressStore::CommitOnWriter() {
+    Batch& b = batch_;
+    b.outcome = Batch::Outcome::Written;
+    b.reopened = false;
+    b.reloaded.clear();
+    b.why.clear();
+    StoreCache scratch;  // what an open reads: the game's thread has it all already
+    if (b.recreate) {
+        db_.Close();
+        std::error_code ec;
+        fs::path dir = file_.parent_path();
+        if (!dir.empty() && !CreatePrivateDirectories(dir, ec)) {
+            b.why = "cannot create the folder again: " + ec.message();
+            b.outcome = Batch::Outcome::Lost;
+            return;
         }
-    }
-    if (!db_.StillThere() && !Reattach()) return false;
-    std::string why;
-    if (!db_.Write(cache_, why)) {
-        if (!commitFailureReported_) {
-            commitFailureReported_ = true;
-            Report("progress store: saving to " + file_.string() + " failed (" + why +
-                   "); progress is kept in memory and saving is retried");
+        if (db_.Open(file_, scratch, b.why) != StoreFile::OpenResult::Ok) {
+            db_.Close();
+            b.outcome = Batch::Outcome::Lost;
+            return;
         }
-        pendingSince_ = clock_;  // Tick retries after another flushInterval
-        return false;
+    } else if (!db_.IsOpen()) {
+        if (OpenFile(scratch, b.why) != StoreFile::OpenResult::Ok) {
+            db_.Close();
+            b.outcome = Batch::Outcome::Unavailable;
+            return;
+        }
+        b.reopened = true;
+    } else if (!db_.StillThere()) {
+        b.outcome = Batch::Outcome::Removed;
+        return;
     }
-    cache_.ClearPending();
-    commitFailureReported_ = false;
-    return true;
+    if (!db_.Write(b.changes, b.why)) b.outcome = Batch::Outcome::Failed;
+    // Values another run left in the file, for a game that played from what it could read.
+    std::string ignored;
+    if (b.reopened && !db_.ReadAll(b.reloaded, ignored)) b.reloaded.clear();
+}
+
+void ProgressStore::Collect() {
+    if (!inFlight_ || !writer_.Done()) return;
+    inFlight_ = false;
+    Batch& b = batch_;
+    if (b.reopened) {
+        reopenable_ = false;
+        memoryReported_ = false;
+        Report("progress store: saving to " + file_.string() + " works again");
+    }
+    switch (b.outcome) {
+        case Batch::Outcome::Written:
+            commitFailureReported_ = false;
+            break;
+        case Batch::Outcome::Failed:
+            if (!commitFailureReported_) {
+                commitFailureReported_ = true;
+                Report("progress store: saving to " + file_.string() + " failed (" + b.why +
+                       "); progress is kept in memory and saving is retried");
+            }
+            cache_.Repend(b.changes);
+            pendingSince_ = clock_;  // Tick retries after another flushInterval
+            break;
+        case Batch::Outcome::Unavailable:
+            cache_.Repend(b.changes);
+            pendingSince_ = clock_;
+            break;
+        case Batch::Outcome::Removed:
+            Report("progress store: " + file_.string() +
+                   " was removed while the game ran; writing a new one");
+            // Everything in memory goes into the new file.
+            cache_.MarkAllPending();
+            HandOver(true);
+            return;
+        case Batch::Outcome::Lost:
+            cache_.Repend(b.changes);
+            FallBackToMemory(b.why);
+            return;
+    }
+    // After the re-pending: the file's values go under every write not yet committed.
+    if (b.reopened) cache_.Load(std::move(b.reloaded));
+    persistent_ = db_.IsOpen();
 }
 
 }  // namespace bd

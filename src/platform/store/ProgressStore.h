@@ -9,6 +9,7 @@
 
 #include "platform/store/StoreCache.h"
 #include "platform/store/StoreFile.h"
+#include "platform/store/StoreWriter.h"
 
 namespace bd {
 
@@ -17,12 +18,18 @@ class Log;
 // The game's persistent key-value store. Every value lives in memory (StoreCache), so reads
 // and writes cost no I/O; writes are remembered as pending and committed to an SQLite database
 // (StoreFile) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
-// and by the destructor. This class holds the policy: when to commit, and what to do and say
-// when the file cannot be used. Main thread only.
+// and by the destructor. Commits run on the store's own writer thread (StoreWriter): a commit
+// copies the pending changes, hands them over and returns, so no frame waits for the disk; the
+// writer owns the database while it writes. What became of a commit (written, failed, the file
+// gone) is picked up by the next Tick, SaveStore or Flush, which report and re-pend on the
+// calling thread. One commit is in flight at a time; a commit asked for meanwhile is handed
+// over by the first Tick after the writer is done. This class holds the policy: when to commit,
+// and what to do and say when the file cannot be used. Its operations are for one thread (the
+// game's); the writer touches only the batch in flight and the database.
 class ProgressStore {
   public:
     ProgressStore();   // in memory only until Open
-    ~ProgressStore();  // commits pending writes
+    ~ProgressStore();  // commits pending writes and waits until they are on disk
 
     ProgressStore(const ProgressStore&) = delete;
     ProgressStore& operator=(const ProgressStore&) = delete;
@@ -34,6 +41,7 @@ class ProgressStore {
     // file as it is: the store plays from what can be read of it, in memory, says so once on
     // stderr, and each commit tries the file again. Returns false in both fallback cases, true
     // otherwise. Writes made before Open stay and are committed on top of the file's values.
+    // First commits what is pending for an earlier file, and waits for it.
     bool Open(const std::filesystem::path& file, Log* log = nullptr);
 
     std::int32_t ReadInt(std::string_view key, std::int32_t def = 0) const {
@@ -49,46 +57,87 @@ class ProgressStore {
     }
     void WriteText(std::string_view key, std::string_view v);
 
-    // Commits every pending write in one transaction, durable at once. A failure (disk full,
-    // folder gone) is reported once on stderr; the values stay in memory and pending.
+    // Commits every pending write in one transaction on the writer, without waiting for it
+    // (Flush waits). A failure (disk full, folder gone, the file replaced) is reported once on
+    // stderr when it is picked up; the values stay in memory and pending (a key written again
+    // meanwhile keeps its newer value), and the next commit tries again.
     void SaveStore();
+    // Waits until every commit asked for so far (by SaveStore, Tick, a scene switch) is finished
+    // and picked up: then the writes it took are on disk, or its failure has been reported and
+    // they are pending again. SaveStore then Flush makes every write so far durable before it
+    // returns (the engine's quit, the destructor, Open, tests that read the file). True when
+    // nothing is pending.
+    bool Flush();
     // Removes every key (durably at the next commit); later reads return defaults.
     void EraseAll();
     // `realSeconds` is the time now, in seconds on a steadily rising clock (the engine passes a
     // clock that advances by each frame's time or the real time between ticks, whichever is
     // longer: Engine::TickStore). A write is stamped with the time of the last
     // Tick before it; Tick commits when the oldest pending write is at least flushInterval
-    // seconds old. A clock that goes back restarts the wait from the new time.
+    // seconds old. A clock that goes back restarts the wait from the new time. Also picks up a
+    // finished commit, and hands over a SaveStore that found the writer busy.
     void Tick(double realSeconds);
     double flushInterval = 2.0;
 
-    // Keys written or erased since the last commit (an EraseAll not yet committed counts one).
-    std::size_t PendingCount() const { return cache_.PendingCount(); }
-    bool Persistent() const { return db_.IsOpen(); }
+    // Changes not known to be on disk: the keys written or erased since the last hand-over, and
+    // those of a commit in flight until it is picked up (a key in both counts twice; an EraseAll
+    // counts one).
+    std::size_t PendingCount() const {
+        return cache_.PendingCount() + (inFlight_ ? batch_.changes.Count() : 0);
+    }
+    // Whether the file was in use at the last commit picked up (or at Open).
+    bool Persistent() const { return persistent_; }
     std::vector<std::string> Keys() const { return cache_.Keys(); }  // sorted, for tests
     const std::filesystem::path& File() const { return file_; }
 
   private:
+    // A commit in flight: what the game's thread handed over, and what the writer made of it.
+    struct Batch {
+        enum class Outcome {
+            Written,
+            Failed,       // the transaction failed; the file stays open
+            Unavailable,  // in memory after an environment error, and the file still fails
+            Removed,      // the file is no longer the one opened: nothing was written
+            Lost,         // a new file could not be made in place of a removed one
+        };
+        StoreCache::Changes changes;
+        bool recreate = false;  // the file was removed: make a new one and write everything
+        Outcome outcome = Outcome::Written;
+        bool reopened = false;     // the file works again after an environment error
+        StoreCache::Map reloaded;  // its values after the commit, when reopened
+        std::string why;
+    };
+
     void Write(std::string_view key, StoreCache::Value v);
-    // The folder checks and StoreFile::Open; loads what can be read when the file cannot be used.
-    StoreFile::OpenResult OpenFile(std::string& why);
-    // After an environment error: tries the file again, and says so once it works.
-    bool Reopen();
-    bool Commit();
-    bool Reattach();
+    // The folder checks and StoreFile::Open; loads into `into` what can be read when the file
+    // cannot be used.
+    StoreFile::OpenResult OpenFile(StoreCache& into, std::string& why);
+    // Whether commits can reach the file: it is open, or it is tried again after an environment
+    // error.
+    bool Committable() const { return persistent_ || reopenable_; }
+    // Hands the pending changes to the writer, or asks Tick to once the writer is free.
+    void HandOver(bool recreate = false);
+    void CommitOnWriter();  // the writer's part of a commit: batch_ and db_ only
+    // Takes the outcome of a finished commit: reports, re-pends, and recreates a removed file.
+    void Collect();
     void Report(const std::string& line) const;
     void FallBackToMemory(const std::string& why);
 
     StoreCache cache_;
-    StoreFile db_;
+    StoreFile db_;  // the writer's while a commit is in flight
+    Batch batch_;   // the writer's while a commit is in flight
+    bool inFlight_ = false;
+    bool saveAsked_ = false;     // a commit was asked for while another was in flight
     double clock_ = 0.0;         // the latest Tick argument
     double pendingSince_ = 0.0;  // clock_ at the oldest pending write (or the last failed try)
 
     std::filesystem::path file_;
     Log* log_ = nullptr;
+    bool persistent_ = false;
     bool memoryReported_ = false;
     bool commitFailureReported_ = false;
     bool reopenable_ = false;  // in memory after an environment error: commits retry the file
+    StoreWriter writer_;       // last: its thread ends before what it uses goes
 };
 
 }  // namespace bd

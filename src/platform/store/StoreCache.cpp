@@ -78,6 +78,25 @@ void StoreCache::ClearPending() {
     erasePending_ = false;
 }
 
+void StoreCache::TakePending(Changes& out) {
+    out.erase = erasePending_;
+    out.values.clear();
+    out.values.reserve(dirty_.size());
+    for (Node* entry : dirty_) out.values.emplace_back(entry->first, entry->second.value);
+    ClearPending();
+}
+
+void StoreCache::Repend(const Changes& failed) {
+    if (failed.erase) {
+        MarkAllPending();
+        return;
+    }
+    for (const auto& change : failed.values) {
+        auto it = values_.find(change.first);
+        if (it != values_.end()) MarkDirty(*it);
+    }
+}
+
 void StoreCache::MarkAllPending() {
     for (auto& kv : values_) MarkDirty(kv);
     erasePending_ = true;

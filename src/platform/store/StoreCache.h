@@ -24,6 +24,13 @@ class StoreCache {
     };
     // What a file gives to Load.
     using Map = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
+    // A commit's worth of changes, copied out of the cache: the table emptied first when
+    // `erase`, then each key written with its value.
+    struct Changes {
+        bool erase = false;
+        std::vector<std::pair<std::string, Value>> values;
+        std::size_t Count() const { return values.size() + (erase ? 1 : 0); }
+    };
 
   private:
     // A value and whether it waits for the commit: a write finds both with one look-up.
@@ -71,12 +78,18 @@ class StoreCache {
     std::size_t PendingCount() const { return dirty_.size() + (erasePending_ ? 1 : 0); }
     std::vector<std::string> Keys() const;  // sorted
 
-    // What a commit writes: the table emptied first when ErasePending, then each dirty key
-    // written, or removed when Find gives nothing.
     bool ErasePending() const { return erasePending_; }
     DirtyKeys Dirty() const { return DirtyKeys(dirty_); }
     const Value* Find(std::string_view key) const;
     void ClearPending();
+    // Copies the pending changes into `out` (reusing its room) and clears them: what a commit
+    // hands to the writer.
+    void TakePending(Changes& out);
+    // Makes the changes of a commit that failed pending again. Each key still here waits with
+    // its value now (a key written again meanwhile keeps its newer value); a failed erase makes
+    // everything in memory pending on top of an emptied table, since every value here was
+    // written after it.
+    void Repend(const Changes& failed);
     // Everything in memory becomes pending, on top of an emptied table (a new file).
     void MarkAllPending();
 

@@ -85,14 +85,14 @@ bool Exists(const fs::path& p) {
 
 }  // namespace
 
-int StoreFile::LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
+int StoreFile::ReadRows(sqlite3* db, StoreCache::Map& loaded, std::string& why) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, fval, tval FROM kv", -1, &st, nullptr);
     if (rc != SQLITE_OK) {
         why = ErrorText(db, rc);
         return rc;
     }
-    StoreCache::Map loaded;
+    loaded.clear();
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         // Only a text key is one of ours: a blob of the same bytes would stand in for it.
         if (sqlite3_column_type(st, 0) != SQLITE_TEXT) continue;
@@ -134,9 +134,18 @@ int StoreFile::LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
         return rc;
     }
     sqlite3_finalize(st);
-
-    cache.Load(std::move(loaded));
     return SQLITE_OK;
+}
+
+int StoreFile::LoadRows(sqlite3* db, StoreCache& cache, std::string& why) {
+    StoreCache::Map loaded;
+    int rc = ReadRows(db, loaded, why);
+    if (rc == SQLITE_OK) cache.Load(std::move(loaded));
+    return rc;
+}
+
+bool StoreFile::ReadAll(StoreCache::Map& values, std::string& why) const {
+    return ReadRows(db_, values, why) == SQLITE_OK;
 }
 
 StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, std::string& why) {
@@ -241,7 +250,6 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, s
     db_ = db;
     if ((rc = Prepare(why)) != SQLITE_OK) {
         db_ = nullptr;
-        upsert_ = remove_ = removeAll_ = nullptr;
         return fail(rc);
     }
     if (::stat(file_.c_str(), &st) == 0) {
@@ -286,25 +294,21 @@ int StoreFile::Prepare(std::string& why) {
         "fval = excluded.fval, tval = excluded.tval";
     int rc = sqlite3_prepare_v3(db_, upsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v3(db_, "DELETE FROM kv WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
-                                &remove_, nullptr);
-    if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                                 nullptr);
     if (rc != SQLITE_OK) {
         why = ErrorText(db_, rc);
         sqlite3_finalize(upsert_);
-        sqlite3_finalize(remove_);
         sqlite3_finalize(removeAll_);
+        upsert_ = removeAll_ = nullptr;
     }
     return rc;
 }
 
 void StoreFile::Close() {
     sqlite3_finalize(upsert_);
-    sqlite3_finalize(remove_);
     sqlite3_finalize(removeAll_);
-    upsert_ = remove_ = removeAll_ = nullptr;
+    upsert_ = removeAll_ = nullptr;
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -326,11 +330,10 @@ bool StoreFile::StillThere() const {
     return ::stat(file_.c_str(), &st) == 0 && st.st_dev == fileDev_ && st.st_ino == fileIno_;
 }
 
-bool StoreFile::Write(const StoreCache& cache, std::string& why) {
+bool StoreFile::Write(const StoreCache::Changes& changes, std::string& why) {
     auto failed = [&](int rc) {
         if (why.empty()) why = ErrorText(db_, rc);
         sqlite3_reset(upsert_);
-        sqlite3_reset(remove_);
         sqlite3_reset(removeAll_);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
@@ -338,34 +341,30 @@ bool StoreFile::Write(const StoreCache& cache, std::string& why) {
 
     int rc = Exec(db_, "BEGIN IMMEDIATE", why);
     if (rc != SQLITE_OK) return failed(rc);
-    if (cache.ErasePending()) {
+    if (changes.erase) {
         rc = sqlite3_step(removeAll_);
         sqlite3_reset(removeAll_);
         if (rc != SQLITE_DONE) return failed(rc);
     }
-    for (const std::string& key : cache.Dirty()) {
-        const StoreCache::Value* found = cache.Find(key);
-        sqlite3_stmt* st = found ? upsert_ : remove_;
+    sqlite3_stmt* st = upsert_;
+    for (const auto& [key, v] : changes.values) {
         sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (found) {
-            const StoreCache::Value& v = *found;
-            if (const auto* i = std::get_if<std::int32_t>(&v)) {
-                sqlite3_bind_int(st, 2, kKindInt);
-                sqlite3_bind_int(st, 3, *i);
-                sqlite3_bind_null(st, 4);
-                sqlite3_bind_null(st, 5);
-            } else if (const auto* f = std::get_if<float>(&v)) {
-                sqlite3_bind_int(st, 2, kKindFloat);
-                sqlite3_bind_null(st, 3);
-                sqlite3_bind_double(st, 4, static_cast<double>(*f));
-                sqlite3_bind_null(st, 5);
-            } else {
-                const auto& t = std::get<std::string>(v);
-                sqlite3_bind_int(st, 2, kKindText);
-                sqlite3_bind_null(st, 3);
-                sqlite3_bind_null(st, 4);
-                sqlite3_bind_text64(st, 5, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
-            }
+        if (const auto* i = std::get_if<std::int32_t>(&v)) {
+            sqlite3_bind_int(st, 2, kKindInt);
+            sqlite3_bind_int(st, 3, *i);
+            sqlite3_bind_null(st, 4);
+            sqlite3_bind_null(st, 5);
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            sqlite3_bind_int(st, 2, kKindFloat);
+            sqlite3_bind_null(st, 3);
+            sqlite3_bind_double(st, 4, static_cast<double>(*f));
+            sqlite3_bind_null(st, 5);
+        } else {
+            const auto& t = std::get<std::string>(v);
+            sqlite3_bind_int(st, 2, kKindText);
+            sqlite3_bind_null(st, 3);
+            sqlite3_bind_null(st, 4);
+            sqlite3_bind_text64(st, 5, t.data(), t.size(), SQLITE_STATIC, SQLITE_UTF8);
         }
         rc = sqlite3_step(st);
         sqlite3_reset(st);

@@ -13,8 +13,9 @@ struct sqlite3_stmt;
 namespace bd {
 
 // The progress store's SQLite file: table kv (key, kind, ival, fval, tval), marked as ours by
-// its application id. Opening loads the rows into a cache; Write commits the cache's pending
-// changes in one durable transaction. Says nothing itself: failures come back as text.
+// its application id. Opening loads the rows into a cache; Write commits a batch of changes in one
+// durable transaction. Says nothing itself: failures come back as text. Not thread-safe: one
+// thread at a time uses it (the progress store's writer while a commit is in flight).
 class StoreFile {
   public:
     enum class OpenResult {
@@ -38,8 +39,11 @@ class StoreFile {
     bool IsOpen() const { return db_ != nullptr; }
     // Whether the opened file is still the one at its path (not removed or replaced).
     bool StillThere() const;
-    // Commits the pending changes of `cache`; on failure rolls back and says why.
-    bool Write(const StoreCache& cache, std::string& why);
+    // Commits `changes` in one transaction, durable when it returns true; on failure rolls back
+    // and says why.
+    bool Write(const StoreCache::Changes& changes, std::string& why);
+    // Every value of the open database, as LoadRows reads them.
+    bool ReadAll(StoreCache::Map& values, std::string& why) const;
     void Close();
 
     // Reads every row of table kv of an open database into `cache` (the load behind Open; the
@@ -47,6 +51,7 @@ class StoreFile {
     // know, or with a value the kind cannot hold, are skipped. An SQLite result code; `why` says
     // what failed.
     static int LoadRows(sqlite3* db, StoreCache& cache, std::string& why);
+    static int ReadRows(sqlite3* db, StoreCache::Map& values, std::string& why);
 
     // Renames the file (and its journal files) to "<file>.corrupt-<YYYYmmdd-HHMMSS>", local time.
     static bool MoveAside(const std::filesystem::path& file, std::string& movedTo,
@@ -58,7 +63,6 @@ class StoreFile {
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
     dev_t fileDev_ = 0;
     ino_t fileIno_ = 0;

@@ -106,6 +106,7 @@ TEST(ProgressStore, EraseAllRemovesEveryKey) {
         store.WriteFloat("TraveledKilometers", 12.5f);
         store.WriteText("Nickname", "Ann");
         store.SaveStore();
+        store.Flush();
         store.EraseAll();
         EXPECT_TRUE(store.Keys().empty());
         EXPECT_EQ(store.ReadInt("Car0"), 0);
@@ -113,6 +114,8 @@ TEST(ProgressStore, EraseAllRemovesEveryKey) {
         EXPECT_EQ(store.PendingCount(), 1u);
         store.WriteInt("FirstRun", 3);  // written after the erase: kept
         store.SaveStore();
+        EXPECT_EQ(store.PendingCount(), 2u);  // in flight until picked up
+        EXPECT_TRUE(store.Flush());
         EXPECT_EQ(store.PendingCount(), 0u);
     }
     ProgressStore again;
@@ -206,13 +209,14 @@ TEST(ProgressStore, UnchangedWritesAreNotPending) {
     ASSERT_TRUE(store.Open(dir / "progress.db"));
     store.WriteInt("Coins", 100);
     store.SaveStore();
+    store.Flush();
     store.WriteInt("Coins", 100);
     EXPECT_EQ(store.PendingCount(), 0u);
     store.WriteFloat("Coins", 100.f);  // another kind: a change
     EXPECT_EQ(store.PendingCount(), 1u);
 }
 
-// SaveStore is durable at once: a process killed right after it loses nothing.
+// SaveStore then Flush is durable: a process killed right after it loses nothing.
 TEST(ProgressStore, SaveStoreSurvivesSigkill) {
     TempDir dir;
     const fs::path file = dir / "progress.db";
@@ -225,6 +229,7 @@ TEST(ProgressStore, SaveStoreSurvivesSigkill) {
         store.WriteFloat("TraveledKilometers", 42.5f);
         store.WriteText("TIMER_KEY", "2024-05-01 12:00:00");
         store.SaveStore();
+        store.Flush();
         store.WriteInt("NotSaved", 1);  // pending only: lost with the process
         raise(SIGKILL);
         _exit(3);
@@ -268,6 +273,7 @@ TEST(ProgressStore, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
 
     store.WriteInt("Car0", 3);
     store.SaveStore();
+    store.Flush();
     ProgressStore again;
     EXPECT_TRUE(again.Open(file));
     EXPECT_EQ(again.ReadInt("Car0"), 3);
@@ -480,7 +486,9 @@ TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     EXPECT_EQ(store.ReadInt("Coins"), 1234);
     store.WriteInt("Coins", 99);
     store.SaveStore();
+    store.Flush();
     store.Tick(10.0);
+    store.Flush();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
     EXPECT_NE(err.find("the file is kept as it is"), std::string::npos) << err;
@@ -490,6 +498,7 @@ TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     vfs.diskFull = false;
     testing::internal::CaptureStderr();
     store.Tick(20.0);
+    store.Flush();
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "progress store: saving to " + file.string() + " works again\n");
     EXPECT_TRUE(store.Persistent());
@@ -559,6 +568,12 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
     EXPECT_EQ(CoinsIn(moved), 1234);
 }
 
+// A Tick, then a wait for whatever it handed over (none when nothing was due).
+void TickAndWait(ProgressStore& store, double now) {
+    store.Tick(now);
+    store.Flush();
+}
+
 // Tick gets the real time now (as the engine's real time since start-up).
 TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     TempDir dir;
@@ -572,14 +587,14 @@ TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     store.Tick(6.0);
     store.WriteInt("PassedLevels", 1);  // a newer write does not restart the wait
     EXPECT_EQ(store.PendingCount(), 2u);
-    store.Tick(6.5);
+    TickAndWait(store, 6.5);
     EXPECT_EQ(store.PendingCount(), 2u);
     {
         ProgressStore reader;
         ASSERT_TRUE(reader.Open(file));
         EXPECT_EQ(reader.ReadInt("LevelNum", -1), -1);
     }
-    store.Tick(7.0);
+    TickAndWait(store, 7.0);
     EXPECT_EQ(store.PendingCount(), 0u);
     {
         ProgressStore reader;
@@ -590,9 +605,9 @@ TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     // The next write waits its own interval.
     store.Tick(100.0);
     store.WriteInt("LevelNum", 2);
-    store.Tick(101.9);
+    TickAndWait(store, 101.9);
     EXPECT_EQ(store.PendingCount(), 1u);
-    store.Tick(102.0);
+    TickAndWait(store, 102.0);
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 
@@ -606,7 +621,7 @@ TEST(ProgressStore, TickPerFrameAtSixtyHertzCommitsAfterTheInterval) {
     while (store.PendingCount() > 0 && frames < 1000) {
         now += 1.0 / 60.0;
         ++frames;
-        store.Tick(now);
+        TickAndWait(store, now);
     }
     EXPECT_GE(frames, 119);
     EXPECT_LE(frames, 121);
@@ -618,11 +633,11 @@ TEST(ProgressStore, TickWithAClockThatGoesBackWaitsAgain) {
     ASSERT_TRUE(store.Open(dir / "progress.db"));
     store.Tick(50.0);
     store.WriteInt("Coins", 5);
-    store.Tick(1.0);  // a new clock
+    TickAndWait(store, 1.0);  // a new clock
     EXPECT_EQ(store.PendingCount(), 1u);
-    store.Tick(2.5);
+    TickAndWait(store, 2.5);
     EXPECT_EQ(store.PendingCount(), 1u);
-    store.Tick(3.0);
+    TickAndWait(store, 3.0);
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 
@@ -634,10 +649,12 @@ TEST(ProgressStore, RemovedFolderIsWrittenAgainAtTheNextCommit) {
     store.WriteInt("Car0", 3);
     store.WriteText("Nickname", "Ann");
     store.SaveStore();
+    store.Flush();
     fs::remove_all(data);
     store.WriteInt("Car1", 3);
     testing::internal::CaptureStderr();
     store.SaveStore();
+    store.Flush();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("removed"), std::string::npos) << err;
     EXPECT_TRUE(store.Persistent());
@@ -656,15 +673,17 @@ TEST(ProgressStore, CommitFailureIsReportedOnceAndValuesStay) {
     ASSERT_TRUE(store.Open(data / "progress.db"));
     store.WriteInt("Car0", 3);
     store.SaveStore();
+    store.Flush();
     // The folder disappears and a file takes its name: nothing can be written any more.
     fs::remove_all(data);
     WriteFile(data, "in the way");
     store.WriteInt("Car1", 3);
     testing::internal::CaptureStderr();
     store.SaveStore();
+    store.Flush();
     store.WriteInt("Car2", 3);
     store.SaveStore();
-    store.Tick(100.0);
+    TickAndWait(store, 100.0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(store.Persistent());
     EXPECT_EQ(CountOccurrences(err, "in memory"), 1u) << err;
