@@ -1,9 +1,9 @@
-// Progress store speed: reads and writes on a 10,000-key store, a durable SaveStore after 1 and
-// after 1,000 changed keys, and opening a 10,000-key database.
+// Progress store speed: reads and writes on a 10,000-key store, what SaveStore and Tick cost the
+// game's thread (the hand-over to the writer), a durable commit (SaveStore then Flush) after 1
+// and after 1,000 changed keys, and opening a 10,000-key database.
 // The database lives in a fresh folder under $TMPDIR (or /tmp), removed at the end.
 
 #include <benchmark/benchmark.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,6 +44,7 @@ void OpenFilled(bd::ProgressStore& store, const BenchDir& dir) {
     store.Open(dir.File("progress.db"));
     Fill(store);
     store.SaveStore();
+    store.Flush();
 }
 
 // A stride through the keys that touches them in a scattered order.
@@ -88,7 +89,7 @@ void BM_WriteInt(benchmark::State& state) {
 BENCHMARK(BM_WriteInt);
 
 // A write of a key that is not pending yet (the first write after a commit): each round writes
-// every key once, timed, then commits, untimed.
+// every key once, timed, then commits and waits for the writer, untimed.
 void BM_WriteIntAfterCommit(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
@@ -105,6 +106,7 @@ void BM_WriteIntAfterCommit(benchmark::State& state) {
         }
         const auto t1 = std::chrono::steady_clock::now();
         store.SaveStore();
+        store.Flush();
         const double batch = std::chrono::duration<double>(t1 - t0).count();
         seconds += batch;
         state.SetIterationTime(batch);
@@ -114,6 +116,45 @@ void BM_WriteIntAfterCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteIntAfterCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// What a commit costs the game's thread: SaveStore (or a Tick whose interval is up, range(1) 1)
+// with a few pending keys copies them, hands them to the writer and returns. The writer's work
+// is waited for untimed.
+void BM_HandOver(benchmark::State& state) {
+    const auto changed = static_cast<std::size_t>(state.range(0));
+    const bool byTick = state.range(1) != 0;
+    BenchDir dir;
+    bd::ProgressStore store;
+    OpenFilled(store, dir);
+    const auto& keys = KeyNames();
+    std::size_t i = 0;
+    std::int32_t v = kKeys;
+    double clock = 0;
+    store.Tick(clock);
+    for (auto _ : state) {
+        for (std::size_t n = 0; n < changed; ++n) {
+            store.WriteInt(keys[i], ++v);
+            i = Next(i);
+        }
+        clock += 3;  // past the interval
+        const auto t0 = std::chrono::steady_clock::now();
+        if (byTick)
+            store.Tick(clock);
+        else
+            store.SaveStore();
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        store.Flush();
+        if (store.PendingCount() != 0) state.SkipWithError("the commit failed");
+    }
+    state.counters["keys"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_HandOver)
+    ->ArgsProduct({{3, 20}, {0, 1}})
+    ->ArgNames({"keys", "tick"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A durable commit as a whole: SaveStore, then Flush until it is on disk.
 void BM_SaveStore(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
     BenchDir dir;
@@ -129,7 +170,8 @@ void BM_SaveStore(benchmark::State& state) {
             i = Next(i);
         }
         state.ResumeTiming();
-        store.SaveStore();  // one durable transaction
+        store.SaveStore();  // one durable transaction, on the writer
+        store.Flush();
     }
     state.counters["keys/commit"] = static_cast<double>(changed);
 }
@@ -137,7 +179,8 @@ BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A commit of a few keys beside the least a durable write can cost on the same disk: one byte
 // written with fdatasync, each timed in turn in every iteration so that both meet the same load.
-// Goal: the commit costs at most 1.3 times the byte.
+// The commit is timed from SaveStore until Flush returns: the hand-over, the writer's
+// transaction and the pick-up. Goal: the commit costs at most 1.3 times the byte.
 void BM_CommitBesideFdatasync(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
@@ -154,6 +197,7 @@ void BM_CommitBesideFdatasync(benchmark::State& state) {
         for (int k = 0; k < 3; ++k) store.WriteInt(keys[static_cast<std::size_t>(k)], ++v);
         const auto t0 = std::chrono::steady_clock::now();
         store.SaveStore();
+        store.Flush();
         const auto t1 = std::chrono::steady_clock::now();
         const char c = static_cast<char>(v);
         const bool wrote = ::pwrite(fd, &c, 1, 0) == 1 && ::fdatasync(fd) == 0;

@@ -2,10 +2,16 @@
 
 // An SQLite VFS over the default one that fails on demand as a full disk does: no write,
 // truncate or shared-memory mapping succeeds (the mapping is what fails first when a WAL
-// database opens on a full disk). While alive it is the default VFS, so the store under test
-// uses it without knowing.
+// database opens on a full disk). It can also hold writes and syncs, so that a test acts while
+// the store's writer is inside a commit. While alive it is the default VFS, so the store under
+// test uses it without knowing.
 
 #include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace bd::test {
 
@@ -24,9 +30,36 @@ class FailingVfs {
     FailingVfs(const FailingVfs&) = delete;
     FailingVfs& operator=(const FailingVfs&) = delete;
 
-    bool diskFull = false;
+    std::atomic<bool> diskFull = false;
+
+    // While held, every write and sync waits (on whichever thread makes it) until Release.
+    void Hold() {
+        std::lock_guard lock(mutex_);
+        held_ = true;
+    }
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            held_ = false;
+        }
+        changed_.notify_all();
+    }
+    // Whether a write or sync came to the hold within the time.
+    bool WaitUntilHeld(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, limit, [this] { return waiting_ > 0; });
+    }
 
   private:
+    void Gate() {
+        std::unique_lock lock(mutex_);
+        if (!held_) return;
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !held_; });
+        --waiting_;
+    }
+
     struct File {
         sqlite3_file base;
         FailingVfs* owner;
@@ -57,6 +90,7 @@ class FailingVfs {
             return Real(x)->pMethods->xRead(Real(x), p, n, at);
         };
         self->methods_.xWrite = [](sqlite3_file* x, const void* p, int n, sqlite3_int64 at) {
+            Of(x).Gate();
             if (Of(x).diskFull) return SQLITE_FULL;
             return Real(x)->pMethods->xWrite(Real(x), p, n, at);
         };
@@ -65,6 +99,7 @@ class FailingVfs {
             return Real(x)->pMethods->xTruncate(Real(x), size);
         };
         self->methods_.xSync = [](sqlite3_file* x, int flags) {
+            Of(x).Gate();
             return Real(x)->pMethods->xSync(Real(x), flags);
         };
         self->methods_.xFileSize = [](sqlite3_file* x, sqlite3_int64* size) {
@@ -113,6 +148,10 @@ class FailingVfs {
     sqlite3_vfs* real_ = nullptr;
     sqlite3_vfs vfs_{};
     sqlite3_io_methods methods_{};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    int waiting_ = 0;
 };
 
 }  // namespace bd::test

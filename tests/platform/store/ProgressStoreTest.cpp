@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <regex>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/store/FailingVfs.h"
@@ -704,6 +706,203 @@ TEST(ProgressStore, ReopeningAnotherFileReplacesItsValues) {
     EXPECT_EQ(store.ReadInt("OnlyInA"), 1);
     ASSERT_TRUE(store.Open(dir / "b.db"));
     EXPECT_EQ(store.ReadInt("OnlyInA"), 0);
+}
+
+// Reads the file as the next start would (-1 for a missing key).
+int StoredInt(const fs::path& file, const std::string& key) {
+    ProgressStore reader;
+    return reader.Open(file) ? reader.ReadInt(key, -1) : -2;
+}
+
+// Ticks at a clock that never makes a write due, until nothing is pending (or 10 s passed).
+bool TickUntilWritten(ProgressStore& store, double now) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.PendingCount() > 0 && std::chrono::steady_clock::now() < until) {
+        store.Tick(now);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return store.PendingCount() == 0;
+}
+
+TEST(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.Tick(0.0);
+    store.WriteInt("Coins", 1);
+    store.WriteInt("Car0", 3);
+    vfs.Hold();
+    store.SaveStore();  // returns at once: the writer waits inside the commit
+    ASSERT_TRUE(vfs.WaitUntilHeld());
+    EXPECT_EQ(store.PendingCount(), 2u);
+    store.WriteInt("Coins", 2);  // the commit in flight holds 1
+    store.WriteInt("Car1", 3);
+    EXPECT_EQ(store.ReadInt("Coins"), 2);
+    EXPECT_EQ(store.PendingCount(), 4u);
+    store.SaveStore();  // asked for while busy: handed over once the writer is done
+    vfs.Release();
+    // The next Tick hands the second commit over although nothing is due yet.
+    EXPECT_TRUE(TickUntilWritten(store, 0.5));
+    EXPECT_EQ(StoredInt(file, "Coins"), 2);
+    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    EXPECT_EQ(StoredInt(file, "Car1"), 3);
+}
+
+TEST(ProgressStoreWriter, WritesAfterTheHandOverAreNotCountedAsCommitted) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.WriteInt("Coins", 1);
+    vfs.Hold();
+    store.SaveStore();
+    ASSERT_TRUE(vfs.WaitUntilHeld());
+    store.WriteInt("Coins", 2);
+    store.WriteInt("Car1", 3);
+    vfs.Release();
+    store.Flush();  // waits for the first commit only: nothing else was asked for
+    EXPECT_EQ(store.PendingCount(), 2u);
+    EXPECT_EQ(StoredInt(file, "Coins"), 1);
+    EXPECT_EQ(StoredInt(file, "Car1"), -1);
+}
+
+TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.WriteInt("Coins", 1);
+    store.WriteText("Nickname", "Ann");
+    store.SaveStore();
+    store.Flush();
+    store.WriteInt("Coins", 5);
+    store.WriteInt("Car0", 3);
+    vfs.diskFull = true;
+    vfs.Hold();
+    testing::internal::CaptureStderr();
+    store.SaveStore();
+    ASSERT_TRUE(vfs.WaitUntilHeld());
+    store.WriteInt("Coins", 7);  // newer than the failing commit's 5
+    vfs.Release();
+    store.Flush();
+    store.SaveStore();  // fails again: said once only
+    store.Flush();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
+    EXPECT_NE(err.find("saving to " + file.string() + " failed"), std::string::npos) << err;
+    EXPECT_TRUE(store.Persistent());
+    EXPECT_EQ(store.PendingCount(), 2u);
+    EXPECT_EQ(store.ReadInt("Coins"), 7);
+    EXPECT_EQ(store.ReadInt("Car0"), 3);
+    vfs.diskFull = false;
+    EXPECT_EQ(StoredInt(file, "Coins"), 1);
+    store.SaveStore();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(StoredInt(file, "Coins"), 7);
+    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    EXPECT_EQ(StoredInt(file, "Car1"), -1);
+}
+
+TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.WriteInt("Car0", 3);
+    store.WriteInt("Car1", 3);
+    store.SaveStore();
+    store.Flush();
+    store.EraseAll();
+    store.WriteInt("FirstRun", 1);
+    vfs.diskFull = true;
+    vfs.Hold();
+    testing::internal::CaptureStderr();
+    store.SaveStore();
+    ASSERT_TRUE(vfs.WaitUntilHeld());
+    store.WriteInt("Coins", 10000);  // after the erase
+    vfs.Release();
+    store.Flush();
+    testing::internal::GetCapturedStderr();
+    vfs.diskFull = false;
+    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    store.SaveStore();
+    EXPECT_TRUE(store.Flush());
+    ProgressStore reader;
+    ASSERT_TRUE(reader.Open(file));
+    EXPECT_EQ(reader.Keys(), (std::vector<std::string>{"Coins", "FirstRun"}));
+}
+
+TEST(ProgressStoreWriter, DestructionWaitsForTheCommitInFlight) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    std::thread releaser;
+    {
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file));
+        store.WriteInt("Coins", 1);
+        vfs.Hold();
+        store.SaveStore();
+        ASSERT_TRUE(vfs.WaitUntilHeld());
+        store.WriteInt("Car0", 3);  // still pending: the destructor commits it too
+        releaser = std::thread([&vfs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            vfs.Release();
+        });
+    }
+    releaser.join();
+    EXPECT_EQ(StoredInt(file, "Coins"), 1);
+    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+}
+
+// A game killed at any moment, also in the middle of a commit: the file opens intact, with at
+// least what was known to be on disk and nothing that was never written.
+TEST(ProgressStoreWriter, SigkillDuringCommitsNeverCorruptsTheFile) {
+    for (int delayMs : {5, 20, 60}) {
+        TempDir dir;
+        const fs::path file = dir / "progress.db";
+        int pipeFd[2];
+        ASSERT_EQ(pipe(pipeFd), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(pipeFd[0]);
+            ProgressStore store;
+            if (!store.Open(file)) _exit(2);
+            store.flushInterval = 0.0;  // every Tick commits what is pending
+            for (std::int32_t i = 1;; ++i) {
+                store.WriteInt("Counter", i);
+                for (int k = 0; k < 50; ++k) store.WriteInt("Key" + std::to_string(k), i);
+                store.Tick(i);
+                if (i % 8 == 0) {
+                    store.Flush();  // known on disk from here on
+                    if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(3);
+                }
+            }
+        }
+        close(pipeFd[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+        std::int32_t durable = 0, got = 0;
+        while (read(pipeFd[0], &got, sizeof got) == sizeof got) durable = got;
+        close(pipeFd[0]);
+
+        ProgressStore store;
+        ASSERT_TRUE(store.Open(file)) << "after " << delayMs << " ms";
+        const std::int32_t counter = store.ReadInt("Counter");
+        EXPECT_GE(counter, durable);
+        // One commit holds all of its keys or none.
+        for (int k = 0; k < 50; ++k) EXPECT_EQ(store.ReadInt("Key" + std::to_string(k)), counter);
+        EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
+    }
 }
 
 }  // namespace
