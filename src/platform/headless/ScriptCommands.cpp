@@ -159,9 +159,12 @@ void Store(Context& c, const Args& a, const std::string& line) {
     const std::string& sub = a[0];
     if (sub == "erase")
         c.e.store.EraseAll();
-    else if (sub == "save")
+    else if (sub == "save") {
+        // A script's save is durable before the next line runs, so a tester may kill the game
+        // right after it.
         c.e.store.SaveStore();
-    else if (sub == "get")
+        c.e.store.Flush();
+    } else if (sub == "get")
         StoreGet(c, a);
     else if (sub == "set")
         StoreSet(c, a, line);
