@@ -170,6 +170,38 @@ TEST_F(ShadowCacheTest, AMovingCasterFarBeyondTheMapsTexelsKeepsTheFrameWhole) {
     EXPECT_EQ(r->Stats().shadowMovers, 1);
 }
 
+// The texels under the moving casters are kept aside in a strip no larger than the map: movers
+// whose patches would not fit in it (here two plates under the ground, each as wide as the
+// map) leave nothing to restore from, so the next frame redraws the layer, and shows what a
+// fresh draw shows.
+TEST_F(ShadowCacheTest, MoversTooLargeToKeepAsideHaveTheLayerRedrawn) {
+    auto r = MakeRenderer();
+    World world;
+    Frame(*r, world);
+    auto withPlates = [&](float x) {
+        std::vector<DrawItem> items = Items(world);
+        for (float depth : {-40.0f, -60.0f}) {
+            glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, depth, 0.0f});
+            items.push_back({&crate, &grey, glm::scale(m, {400.0f, 0.05f, 400.0f}), true, true,
+                             true});
+        }
+        return items;
+    };
+    for (float x : {0.0f, 1.0f}) {
+        const std::vector<DrawItem> items = withPlates(x);
+        r->BeginFrame(window->DrawableSize());
+        r->Render(CameraOf(world), items);
+        window->Swap();
+        EXPECT_EQ(r->Stats().shadowMovers, 3);
+    }
+    EXPECT_TRUE(r->Stats().shadowRebuilt);
+    world.carAt.x += 1.0f;
+    const Image shown = Frame(*r, world);
+    EXPECT_TRUE(r->Stats().shadowRebuilt);
+    auto fresh = MakeRenderer();
+    EXPECT_EQ(Differing(shown, Frame(*fresh, world)), 0u);
+}
+
 TEST_F(ShadowCacheTest, ShadowCutsHalveTheMapThenDropTheShadows) {
     auto r = MakeRenderer();
     World world;

@@ -17,6 +17,7 @@
 #include "platform/desktop/render/Texture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainCurtain.h"
+#include "platform/render/ShelfPacking.h"
 #include "platform/render/TrailStrip.h"
 
 namespace bd::gl {
@@ -95,6 +96,7 @@ struct Renderer::View {
 // The light's projection for one view: what the main pass samples the shadow map with, and
 // what tells the casters that matter.
 struct Renderer::ShadowSetup {
+    unsigned map = 0;  // the depth texture the pass drew
     glm::mat4 lightViewProj{1.0f};
     float texel = 0.0f;
     float normalOffset = 0.0f;
@@ -251,23 +253,27 @@ struct Renderer::Impl {
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
 
-    // The shadow map the main pass samples, and the cached layer of casters that stand still
-    // it is restored from: the layer is redrawn only when the view leaves the area it covers
-    // (the area is a margin larger than a view needs), the light turns, or a caster that stands
-    // still comes, goes or moves. Each frame the texels the moving casters covered the frame
-    // before are copied back from the layer, and the moving casters drawn over them.
+    // The cached shadow map: it holds the casters that stand still (the layer), redrawn only
+    // when the view leaves the area it covers (a margin larger than a view needs), the light
+    // turns, or a caster that stands still comes, goes or moves; the moving casters are drawn
+    // over it each frame. Before they are, the texels they will cover are copied aside into
+    // the patch strip, and the next frame copies them back: the layer needs no second map,
+    // only a strip of patches a fraction of its size.
     GLuint shadowFbo = 0, shadowTex = 0;
-    GLuint layerFbo = 0, layerTex = 0;
-    int shadowSize = 0;
+    GLuint patchFbo = 0, patchTex = 0;
+    int patchHeight = 0;
+    // The map of a pass that draws every caster (a second view, or the cache turned off).
+    GLuint plainFbo = 0, plainTex = 0;
+    int shadowSize = 0, plainSize = 0;
     struct ShadowCache {
-        bool valid = false;     // the layer holds the casters standing still in `area`
-        bool mapHolds = false;  // the map holds the layer and, in `moverRects`, last frame's movers
+        bool valid = false;  // the map holds the casters standing still in `area`
         glm::vec3 lightDir{0.0f};
         glm::vec3 centre{0.0f};  // light space (texel-snapped), and the radius it covers
         float radius = 0.0f;
         int size = 0;
         std::uint64_t casters = 0;           // hash of the casters standing still it holds
-        std::vector<glm::ivec4> moverRects;  // x0, y0, x1, y1 in texels
+        std::vector<glm::ivec4> moverRects;  // x0, y0, x1, y1 in texels: last frame's movers
+        std::vector<glm::ivec2> patchSpots;  // where each rect's layer texels wait in the strip
     } cache;
 
     GLuint whiteTex = 0;
@@ -425,12 +431,12 @@ struct Renderer::Impl {
     }
 
     void ReleaseShadow() {
-        for (GLuint* fbo : {&shadowFbo, &layerFbo})
+        for (GLuint* fbo : {&shadowFbo, &patchFbo, &plainFbo})
             if (*fbo) glDeleteFramebuffers(1, fbo);
-        for (GLuint* tex : {&shadowTex, &layerTex})
+        for (GLuint* tex : {&shadowTex, &patchTex, &plainTex})
             if (*tex) glDeleteTextures(1, tex);
-        shadowFbo = shadowTex = layerFbo = layerTex = 0;
-        shadowSize = 0;
+        shadowFbo = shadowTex = patchFbo = patchTex = plainFbo = plainTex = 0;
+        shadowSize = plainSize = patchHeight = 0;
         cache = {};
     }
 
@@ -471,15 +477,15 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // A depth texture of `size` squared and a framebuffer drawing into it; `sampled` sets it up
-    // for the main pass's filtered depth comparisons.
-    static void MakeDepthMap(int size, bool sampled, GLuint& fbo, GLuint& tex) {
+    // A depth texture of `size` and a framebuffer drawing into it; `sampled` sets it up for the
+    // main pass's filtered depth comparisons.
+    static void MakeDepthMap(glm::ivec2 size, bool sampled, GLuint& fbo, GLuint& tex) {
         glGenTextures(1, &tex);
         glBindTexture(GL_TEXTURE_2D, tex);
         // 16 bits: ample for an orthographic (linear) depth range of a few hundred metres, and
         // half the bytes to clear and read on a software rasteriser.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_SHORT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
         const GLint filter = sampled ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -499,25 +505,32 @@ struct Renderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
-    // The shadow map at `size`, and the cached layer beside it when `layered`.
-    void EnsureShadow(int size, bool layered) {
-        if (size != shadowSize || !shadowFbo) {
-            ReleaseShadow();
-            shadowSize = size;
-            MakeDepthMap(size, true, shadowFbo, shadowTex);
-        }
-        if (layered && !layerFbo) MakeDepthMap(size, false, layerFbo, layerTex);
+    // The cached shadow map at `size` (a new size drops every map).
+    void EnsureShadow(int size) {
+        if (size == shadowSize && shadowFbo) return;
+        ReleaseShadow();
+        shadowSize = size;
+        MakeDepthMap(glm::ivec2(size), true, shadowFbo, shadowTex);
+    }
+
+    // The map of a pass drawing every caster, made on its first use.
+    void EnsurePlainShadow(int size) {
+        if (size == plainSize && plainFbo) return;
+        if (plainFbo) glDeleteFramebuffers(1, &plainFbo);
+        if (plainTex) glDeleteTextures(1, &plainTex);
+        plainSize = size;
+        MakeDepthMap(glm::ivec2(size), true, plainFbo, plainTex);
     }
 
     // Draws the casters' depth with the light's projection into the bound framebuffer.
     void DrawCasters(std::vector<Sorted>& list, const glm::mat4& lightViewProj, RenderStats& stats);
 
-    // Copies texels x0..x1, y0..y1 of the cached layer into the shadow map.
-    void RestoreFromLayer(const glm::ivec4& r) const {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, layerFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo);
-        glBlitFramebuffer(r.x, r.y, r.z, r.w, r.x, r.y, r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    }
+    // Copies the map's texels under `rects` into the patch strip, growing it as they need; false
+    // when they would not fit in a strip as large as the map (the layer must then be redrawn).
+    bool SavePatches(const std::vector<glm::ivec4>& rects, std::vector<glm::ivec2>& spots);
+    // Copies the saved patches back to where they came from.
+    void RestorePatches(const std::vector<glm::ivec4>& rects,
+                        const std::vector<glm::ivec2>& spots) const;
 
     void UploadFx(const std::vector<FxVertex>& v) {
         glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
@@ -534,6 +547,47 @@ struct Renderer::Impl {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), v.data());
     }
 };
+
+bool Renderer::Impl::SavePatches(const std::vector<glm::ivec4>& rects,
+                                 std::vector<glm::ivec2>& spots) {
+    std::vector<glm::ivec2> sizes;
+    sizes.reserve(rects.size());
+    for (const glm::ivec4& r : rects) sizes.emplace_back(r.z - r.x, r.w - r.y);
+    ShelfPacking packing = PackShelves(sizes, shadowSize);
+    if (!packing.fits || packing.height > shadowSize) return false;
+    if (packing.height > patchHeight) {
+        // Grown in steps of doubling, never shrunk while the map keeps its size.
+        int height = std::max(patchHeight, 64);
+        while (height < packing.height) height *= 2;
+        height = std::min(height, shadowSize);
+        if (patchFbo) glDeleteFramebuffers(1, &patchFbo);
+        if (patchTex) glDeleteTextures(1, &patchTex);
+        MakeDepthMap({shadowSize, height}, false, patchFbo, patchTex);
+        patchHeight = height;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shadowFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, patchFbo);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const glm::ivec4& r = rects[i];
+        const glm::ivec2 to = packing.spots[i];
+        glBlitFramebuffer(r.x, r.y, r.z, r.w, to.x, to.y, to.x + (r.z - r.x), to.y + (r.w - r.y),
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    spots = std::move(packing.spots);
+    return true;
+}
+
+void Renderer::Impl::RestorePatches(const std::vector<glm::ivec4>& rects,
+                                    const std::vector<glm::ivec2>& spots) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, patchFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadowFbo);
+    for (std::size_t i = 0; i < rects.size() && i < spots.size(); ++i) {
+        const glm::ivec4& r = rects[i];
+        const glm::ivec2 from = spots[i];
+        glBlitFramebuffer(from.x, from.y, from.x + (r.z - r.x), from.y + (r.w - r.y), r.x, r.y,
+                          r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+}
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 
@@ -631,7 +685,7 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     ShadowSetup shadow;
     if (view.shadows) {
         // The first camera of a frame keeps the cached layer; another one (a second view)
-        // draws every caster into the same map, which the first then restores whole.
+        // draws every caster into a map of its own.
         const int size =
             shadowCache_
                 ? static_cast<int>(std::ceil(static_cast<float>(view.shadowSize) * kCacheMargin))
@@ -833,9 +887,9 @@ void Renderer::Impl::DrawCasters(std::vector<Sorted>& list, const glm::mat4& lig
 Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const DrawItem> items,
                                            int size) {
     Impl& m = *impl_;
-    const ShadowSetup out = ShadowFor(view, SliceSphere(view), size);
-    m.EnsureShadow(size, false);
-    m.cache.mapHolds = false;
+    ShadowSetup out = ShadowFor(view, SliceSphere(view), size);
+    m.EnsurePlainShadow(size);
+    out.map = m.plainTex;
     m.casters.clear();
     for (const DrawItem& it : items) {
         if (!it.castShadow || !it.mesh || !it.mesh->Valid()) continue;
@@ -846,7 +900,7 @@ Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const Dra
         int twoSided = it.material && it.material->doubleSided ? 1 : 0;
         m.casters.push_back({&it, 0.0f, twoSided});
     }
-    BeginShadowDraw(m.shadowFbo, size, true);
+    BeginShadowDraw(m.plainFbo, size, true);
     m.DrawCasters(m.casters, out.lightViewProj, stats_);
     EndShadowDraw();
     return out;
@@ -855,7 +909,7 @@ Renderer::ShadowSetup Renderer::ShadowPass(const View& view, std::span<const Dra
 Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<const DrawItem> items,
                                                  int size) {
     Impl& m = *impl_;
-    m.EnsureShadow(size, true);
+    m.EnsureShadow(size);
     Impl::ShadowCache& c = m.cache;
     const ShadowSphere need = SliceSphere(view);
     const glm::vec3 off = need.centre - c.centre;
@@ -875,7 +929,8 @@ Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<con
     ShadowSphere area = need;
     area.centre = c.centre;
     area.radius = c.radius;
-    const ShadowSetup out = ShadowFor(view, area, size);
+    ShadowSetup out = ShadowFor(view, area, size);
+    out.map = m.shadowTex;
 
     m.casters.clear();
     m.movers.clear();
@@ -897,23 +952,19 @@ Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<con
         still = Mix(still, &twoSided, sizeof twoSided);
         m.casters.push_back({&it, 0.0f, twoSided});
     }
+    glDisable(GL_SCISSOR_TEST);
     if (!c.valid || still != c.casters) {
-        BeginShadowDraw(m.layerFbo, size, true);
+        BeginShadowDraw(m.shadowFbo, size, true);
         m.DrawCasters(m.casters, out.lightViewProj, stats_);
         EndShadowDraw();
         c.valid = true;
         c.casters = still;
-        c.mapHolds = false;
         stats_.shadowRebuilt = true;
-    }
-    glDisable(GL_SCISSOR_TEST);
-    if (!c.mapHolds) {
-        m.RestoreFromLayer({0, 0, size, size});
     } else {
-        for (const glm::ivec4& r : c.moverRects) m.RestoreFromLayer(r);
+        m.RestorePatches(c.moverRects, c.patchSpots);
     }
     c.moverRects.clear();
-    c.mapHolds = true;
+    c.patchSpots.clear();
     if (!m.movers.empty()) {
         const float texelsPerMetre = static_cast<float>(size) / (2.0f * c.radius);
         for (const Impl::Sorted& s : m.movers) {
@@ -928,6 +979,12 @@ Renderer::ShadowSetup Renderer::CachedShadowPass(const View& view, std::span<con
             const glm::ivec2 lo(glm::clamp(glm::floor(t - r), 0.0f, edge));
             const glm::ivec2 hi(glm::clamp(glm::ceil(t + r), 0.0f, edge));
             if (hi.x > lo.x && hi.y > lo.y) c.moverRects.push_back({lo.x, lo.y, hi.x, hi.y});
+        }
+        // Patches that do not fit leave nothing to restore from: the next frame redraws the
+        // layer.
+        if (!m.SavePatches(c.moverRects, c.patchSpots)) {
+            c.valid = false;
+            c.moverRects.clear();
         }
         stats_.shadowMovers = static_cast<int>(m.movers.size());
         BeginShadowDraw(m.shadowFbo, size, false);
@@ -953,7 +1010,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
 
     const int stamp = ++m.passStamp;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, view.shadows ? m.shadowTex : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadows ? shadow.map : 0);
     glActiveTexture(GL_TEXTURE0);
 
     static const SurfaceMaterial kDefaultMaterial{};

@@ -27,9 +27,11 @@ class ImGuiLayer {
     void End();
 
   private:
+    void UploadFontAtlas();
+
     ImGuiContext* context_ = nullptr;
     std::unique_ptr<Fonts> fonts_;
-    bool fontsUploaded_ = false;
+    unsigned fontTexture_ = 0;
 };
 
 }  // namespace bd::ui
