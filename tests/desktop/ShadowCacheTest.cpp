@@ -182,8 +182,8 @@ TEST_F(ShadowCacheTest, MoversTooLargeToKeepAsideHaveTheLayerRedrawn) {
         std::vector<DrawItem> items = Items(world);
         for (float depth : {-40.0f, -60.0f}) {
             glm::mat4 m = glm::translate(glm::mat4(1.0f), {x, depth, 0.0f});
-            items.push_back({&crate, &grey, glm::scale(m, {400.0f, 0.05f, 400.0f}), true, true,
-                             true});
+            items.push_back(
+                {&crate, &grey, glm::scale(m, {400.0f, 0.05f, 400.0f}), true, true, true});
         }
         return items;
     };

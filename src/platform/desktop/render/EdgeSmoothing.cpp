@@ -51,11 +51,7 @@ void main() {
 
 }  // namespace
 
-EdgeSmoothing::EdgeSmoothing() : program_(kVs, kFs, "edge smoothing") {
-    source_ = program_.Uniform("uSource");
-    invSize_ = program_.Uniform("uInvSize");
-    glGenVertexArrays(1, &vao_);
-}
+EdgeSmoothing::EdgeSmoothing() { glGenVertexArrays(1, &vao_); }
 
 EdgeSmoothing::~EdgeSmoothing() {
     Release();
@@ -89,7 +85,14 @@ void EdgeSmoothing::Draw(GLuint source, glm::ivec2 targetSize, glm::ivec4 viewpo
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, destination);
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    program_.Use();
+    // Built on first use: a compiled program costs the software rasteriser megabytes, and most
+    // players never turn the smoothing on.
+    if (!program_) {
+        program_ = std::make_unique<GlProgram>(kVs, kFs, "edge smoothing");
+        source_ = program_->Uniform("uSource");
+        invSize_ = program_->Uniform("uInvSize");
+    }
+    program_->Use();
     glUniform1i(source_, 0);
     glUniform2f(invSize_, 1.0f / static_cast<float>(targetSize.x),
                 1.0f / static_cast<float>(targetSize.y));

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/desktop/render/GlProgram.h"
 
@@ -15,13 +16,14 @@ namespace bd::gl {
 // pixels. Needs a current GL 3.3 context for its whole life.
 class EdgeSmoothing {
   public:
-    EdgeSmoothing();  // throws std::runtime_error when the shader does not build
+    EdgeSmoothing();
     ~EdgeSmoothing();
     EdgeSmoothing(const EdgeSmoothing&) = delete;
     EdgeSmoothing& operator=(const EdgeSmoothing&) = delete;
 
     // Draws `viewport` of `source` (a linearly filtered colour texture of `targetSize`) smoothed
-    // into the same rectangle of the framebuffer `destination`, which has the same size.
+    // into the same rectangle of the framebuffer `destination`, which has the same size. The
+    // first draw builds the shader (std::runtime_error when it does not build).
     void Draw(GLuint source, glm::ivec2 targetSize, glm::ivec4 viewport, GLuint destination);
     // A colour texture of `size` to smooth into when more screen passes follow; its framebuffer
     // and texture.
@@ -31,7 +33,7 @@ class EdgeSmoothing {
   private:
     void Release();
 
-    GlProgram program_;
+    std::unique_ptr<GlProgram> program_;
     GLint source_ = -1, invSize_ = -1;
     GLuint vao_ = 0, fbo_ = 0, texture_ = 0;
     glm::ivec2 size_{0};

@@ -19,10 +19,7 @@ void BindTexture(int unit, GLuint texture) {
 
 }  // namespace
 
-PostEffects::PostEffects()
-    : bright_(shaders::kPostVs, shaders::kBrightFs, "bloom bright pass"),
-      blur_(shaders::kPostVs, shaders::kBlurFs, "bloom blur"),
-      shafts_(shaders::kPostVs, shaders::kShaftsFs, "light shafts") {
+PostEffects::PostEffects() {
     glGenVertexArrays(1, &vao_);
     Composite(true, false, false);  // the grading variant, so a shader error shows at once
 }
@@ -57,6 +54,12 @@ void PostEffects::Place(Target& t, glm::ivec4 vp, int divisor) {
     t.viewport = {lo.x, lo.y, std::max(hi.x - lo.x, 1), std::max(hi.y - lo.y, 1)};
 }
 
+GlProgram& PostEffects::Program(std::unique_ptr<GlProgram>& slot, const char* fs,
+                                const char* name) {
+    if (!slot) slot = std::make_unique<GlProgram>(shaders::kPostVs, fs, name);
+    return *slot;
+}
+
 GlProgram& PostEffects::Composite(bool grade, bool bloom, bool shafts) {
     const std::size_t index = (grade ? 4u : 0u) + (bloom ? 2u : 0u) + (shafts ? 1u : 0u);
     auto& p = composite_[index];
@@ -85,25 +88,27 @@ GLuint PostEffects::Bloom(const PostInput& in) {
         Ensure(t, glm::max(in.targetSize / 4, glm::ivec2(1)));
         Place(t, in.viewport, 4);
     }
-    bright_.Use();
-    glUniform1i(U(bright_, "uScene"), 0);
-    glUniform2f(U(bright_, "uTexel"), 1.0f / static_cast<float>(in.targetSize.x),
+    const GlProgram& bright = Program(bright_, shaders::kBrightFs, "bloom bright pass");
+    bright.Use();
+    glUniform1i(U(bright, "uScene"), 0);
+    glUniform2f(U(bright, "uTexel"), 1.0f / static_cast<float>(in.targetSize.x),
                 1.0f / static_cast<float>(in.targetSize.y));
-    glUniform1f(U(bright_, "uThreshold"), look.threshold);
-    glUniform1f(U(bright_, "uKnee"), std::max(look.knee, 1e-3f));
+    glUniform1f(U(bright, "uThreshold"), look.threshold);
+    glUniform1f(U(bright, "uKnee"), std::max(look.knee, 1e-3f));
     BindTexture(0, in.scene);
-    Pass(bright_, glow_[0]);
+    Pass(bright, glow_[0]);
     // One round of the separable blur with its taps spread wide: a broad glow from few passes.
-    blur_.Use();
-    glUniform1i(U(blur_, "uSource"), 0);
-    const GLint step = U(blur_, "uStep");
+    const GlProgram& blur = Program(blur_, shaders::kBlurFs, "bloom blur");
+    blur.Use();
+    glUniform1i(U(blur, "uSource"), 0);
+    const GLint step = U(blur, "uStep");
     const glm::vec2 texel = look.spread / glm::vec2(glow_[0].size);
     glUniform2f(step, texel.x, 0.0f);
     BindTexture(0, glow_[0].texture);
-    Pass(blur_, glow_[1]);
+    Pass(blur, glow_[1]);
     glUniform2f(step, 0.0f, texel.y);
     BindTexture(0, glow_[1].texture);
-    Pass(blur_, glow_[0]);
+    Pass(blur, glow_[0]);
     return glow_[0].texture;
 }
 
@@ -111,17 +116,18 @@ GLuint PostEffects::Shafts(const PostInput& in) {
     const ShaftLook& look = *in.shafts;
     Ensure(rays_, glm::max(in.targetSize / 8, glm::ivec2(1)));
     Place(rays_, in.viewport, 8);
-    shafts_.Use();
-    glUniform1i(U(shafts_, "uScene"), 0);
-    glUniform3fv(U(shafts_, "uSky"), 1, glm::value_ptr(in.skyColor));
-    glUniform2fv(U(shafts_, "uSun"), 1, glm::value_ptr(in.sunUv));
-    glUniform1f(U(shafts_, "uAspect"), static_cast<float>(in.targetSize.x) /
-                                           static_cast<float>(std::max(in.targetSize.y, 1)));
-    glUniform1f(U(shafts_, "uDensity"), look.density);
-    glUniform1f(U(shafts_, "uDecay"), look.decay);
-    glUniform1f(U(shafts_, "uWeight"), look.weight);
+    const GlProgram& shafts = Program(shafts_, shaders::kShaftsFs, "light shafts");
+    shafts.Use();
+    glUniform1i(U(shafts, "uScene"), 0);
+    glUniform3fv(U(shafts, "uSky"), 1, glm::value_ptr(in.skyColor));
+    glUniform2fv(U(shafts, "uSun"), 1, glm::value_ptr(in.sunUv));
+    glUniform1f(U(shafts, "uAspect"), static_cast<float>(in.targetSize.x) /
+                                          static_cast<float>(std::max(in.targetSize.y, 1)));
+    glUniform1f(U(shafts, "uDensity"), look.density);
+    glUniform1f(U(shafts, "uDecay"), look.decay);
+    glUniform1f(U(shafts, "uWeight"), look.weight);
     BindTexture(0, in.scene);
-    Pass(shafts_, rays_);
+    Pass(shafts, rays_);
     return rays_.texture;
 }
 

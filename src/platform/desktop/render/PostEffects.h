@@ -55,7 +55,9 @@ struct PostInput {
 // framebuffer. Needs a current GL 3.3 context for its whole life.
 class PostEffects {
   public:
-    PostEffects();  // throws std::runtime_error when a shader does not build
+    // Throws std::runtime_error when a shader does not build (the grading composite at once,
+    // the others at the draw that first needs them).
+    PostEffects();
     ~PostEffects();
     PostEffects(const PostEffects&) = delete;
     PostEffects& operator=(const PostEffects&) = delete;
@@ -78,8 +80,11 @@ class PostEffects {
     GLuint Bloom(const PostInput& in);
     GLuint Shafts(const PostInput& in);
     GlProgram& Composite(bool grade, bool bloom, bool shafts);
+    // The program in `slot`, built on its first use: each compiled program costs the software
+    // rasteriser megabytes, and the glow and the rays are off for most players.
+    static GlProgram& Program(std::unique_ptr<GlProgram>& slot, const char* fs, const char* name);
 
-    GlProgram bright_, blur_, shafts_;
+    std::unique_ptr<GlProgram> bright_, blur_, shafts_;
     std::array<std::unique_ptr<GlProgram>, 8> composite_;
     // The glow at a quarter of the size (two for its blur), the rays at an eighth: both are
     // soft, so a small target costs little and loses nothing.

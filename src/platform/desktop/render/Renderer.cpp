@@ -116,6 +116,7 @@ struct Renderer::Impl {
         // The layered variants' own (-1 in the others).
         GLint clearCoat, pattern, patternScale, sheen, decal, hasDecal, boundsMin, boundsSize;
         GLint lampCount = -1, lampPos = -1, lampColor = -1, lampSpot = -1;
+        GLint shadowed = -1;  // the shadowed variants': whether this draw receives shadows
     };
     struct LitVariant {
         GlProgram program;
@@ -126,10 +127,22 @@ struct Renderer::Impl {
     std::array<std::unique_ptr<LitVariant>, 12> lit;
     int passStamp = 0;
 
+    // A draw's variant: its program's index, and kUnshadowed for an item that receives no
+    // shadows in a shadowed view. Such items share the view's program (a uniform turns the
+    // shadow's taps off) rather than compiling one of their own: each program costs a software
+    // rasteriser megabytes. They still sort and batch apart.
+    static constexpr int kUnshadowed = 16;
     static int VariantIndex(int taps, bool textured, bool layered = false) {
-        return ((taps == 0 ? 0 : taps == 1 ? 1 : 2) * 2 + (textured ? 1 : 0)) * 2 +
+        return ((taps == 0   ? 0
+                 : taps == 1 ? 1
+                             : 2) *
+                    2 +
+                (textured ? 1 : 0)) *
+                   2 +
                (layered ? 1 : 0);
     }
+    static int ProgramOf(int variant) { return variant % kUnshadowed; }
+    static bool Shadowed(int variant) { return variant < kUnshadowed; }
     static bool IsLayered(int variant) { return variant % 2 == 1; }
 
     LitVariant& Lit(int index) {
@@ -159,6 +172,7 @@ struct Renderer::Impl {
             v->loc.lampPos = u("uLampPos");
             v->loc.lampColor = u("uLampColor");
             v->loc.lampSpot = u("uLampSpot");
+            v->loc.shadowed = u("uShadowed");
         }
         return *v;
     }
@@ -377,7 +391,6 @@ struct Renderer::Impl {
         : depth(shaders::kDepthVs, shaders::kDepthFs, "shadow depth"),
           fx(shaders::kFxVs, shaders::kFxFs, "fx") {
         // Build the common variants now so a shader error shows at construction.
-        Lit(VariantIndex(0, false));
         Lit(VariantIndex(4, false));
         Lit(VariantIndex(4, false, true));
         depthLightViewProj = depth.Uniform("uLightViewProj");
@@ -484,8 +497,8 @@ struct Renderer::Impl {
         glBindTexture(GL_TEXTURE_2D, tex);
         // 16 bits: ample for an orthographic (linear) depth range of a few hundred metres, and
         // half the bytes to clear and read on a software rasteriser.
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0,
-                     GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size.x, size.y, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         const GLint filter = sampled ? GL_LINEAR : GL_NEAREST;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -584,8 +597,8 @@ void Renderer::Impl::RestorePatches(const std::vector<glm::ivec4>& rects,
     for (std::size_t i = 0; i < rects.size() && i < spots.size(); ++i) {
         const glm::ivec4& r = rects[i];
         const glm::ivec2 from = spots[i];
-        glBlitFramebuffer(from.x, from.y, from.x + (r.z - r.x), from.y + (r.w - r.y), r.x, r.y,
-                          r.z, r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(from.x, from.y, from.x + (r.z - r.x), from.y + (r.w - r.y), r.x, r.y, r.z,
+                          r.w, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
 }
 
@@ -740,9 +753,9 @@ void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
         }
         float d = glm::dot(glm::vec3(s) - view.position, glm::vec3(-view.invView[2]));
         bool blended = it.material && it.material->baseColor.a < 0.999f;
-        int variant = Impl::VariantIndex(it.receiveShadow ? taps : 0,
-                                         it.material && it.material->texture,
+        int variant = Impl::VariantIndex(taps, it.material && it.material->texture,
                                          it.material && it.material->Layered());
+        if (taps > 0 && !it.receiveShadow) variant += Impl::kUnshadowed;
         (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
     // Opaque: by shader variant, mesh and material (so that they batch), nearest first.
@@ -1016,6 +1029,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
     static const SurfaceMaterial kDefaultMaterial{};
     Impl::LitVariant* current = nullptr;
     const SurfaceMaterial* lastMat = nullptr;
+    int shadowed = -1;  // what the current program's uShadowed holds (-1: unknown)
     bool cullOn = true;
     // Groups: opaque ones nearest first within each shader variant, then the blended items
     // one by one, farthest first.
@@ -1042,12 +1056,13 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
             glDepthMask(GL_FALSE);
         }
         const SurfaceMaterial* mat = g.material ? g.material : &kDefaultMaterial;
-        Impl::LitVariant& v = m.Lit(g.variant);
+        Impl::LitVariant& v = m.Lit(Impl::ProgramOf(g.variant));
         const Impl::LitLoc& L = v.loc;
         if (&v != current) {
             v.program.Use();
             current = &v;
             lastMat = nullptr;
+            shadowed = -1;
             if (v.stamp != stamp) {
                 v.stamp = stamp;
                 Impl::SetPassUniforms(L, view, shadow, env_);
@@ -1064,6 +1079,10 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
             lastMat = mat;
         }
         if (Impl::IsLayered(g.variant)) Impl::SetBoundsUniforms(L, *g.mesh);
+        if (const int want = Impl::Shadowed(g.variant) ? 1 : 0; want != shadowed) {
+            glUniform1i(L.shadowed, want);
+            shadowed = want;
+        }
         m.DrawGroup(g, true);
         ++stats_.drawCalls;
         stats_.instances += g.count;

@@ -119,10 +119,15 @@ vec3 FlakeNormal(vec3 n) {
 }
 #endif
 
+#if SHADOW_TAPS > 0
+uniform bool uShadowed;  // false: a surface that receives no shadows
+#endif
+
 float ShadowFactor(vec3 n, float ndl) {
 #if SHADOW_TAPS == 0
     return 1.0;
 #else
+    if (!uShadowed) return 1.0;
     // Light-space position, pushed out along the normal against shadow acne.
     vec3 p = (uLightViewProj * vec4(vWorld + n * uNormalOffset, 1.0)).xyz * 0.5 + 0.5;
     // A face turned from the sun gets none of its light anyway, and outside the map (beyond the
