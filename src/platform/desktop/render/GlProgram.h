@@ -1,15 +1,15 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string>
+
+#include <epoxy/gl.h>
 
 namespace bd::gl {
 
 // A linked GLSL program (vertex + fragment). Move-only; throws std::runtime_error with the
 // compiler log when a stage fails to compile or link.
 class GlProgram {
-  public:
+public:
     GlProgram() = default;
     GlProgram(const char* vertexSource, const char* fragmentSource, const char* name);
     ~GlProgram();
@@ -22,7 +22,7 @@ class GlProgram {
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
     void Use() const { glUseProgram(id_); }
 
-  private:
+private:
     GLuint id_ = 0;
 };
 

@@ -90,8 +90,7 @@ void GlWindow::SetFullscreen(bool on) {
 }
 
 bool GlWindow::Fullscreen() const {
-    return (SDL_GetWindowFlags(window_) &
-            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }

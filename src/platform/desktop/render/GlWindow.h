@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <glm/glm.hpp>
 #include <memory>
 #include <string>
+
+#include <SDL.h>
+#include <glm/glm.hpp>
 
 namespace bd::gl {
 
@@ -15,7 +15,7 @@ struct WindowConfig {
     bool resizable = true;
     bool fullscreen = false;  // desktop-resolution full screen
     bool hidden = false;
-    int vsync = 0;  // vertical-sync count: 0 = off, 1 = every vertical blank
+    int vsync = 0;            // vertical-sync count: 0 = off, 1 = every vertical blank
 };
 
 // An SDL2 window with an OpenGL 3.3 core context (loaded through libepoxy). The window itself
@@ -23,10 +23,9 @@ struct WindowConfig {
 // framebuffer (where multisampling lives) and copies to the window. Other layers (ImGui, SDL
 // input) use `Sdl()` and `Context()` directly.
 class GlWindow {
-  public:
+public:
     // Creates the window and makes its context current. Returns null and fills `error` on failure.
-    static std::unique_ptr<GlWindow> Create(const WindowConfig& config,
-                                            std::string* error = nullptr);
+    static std::unique_ptr<GlWindow> Create(const WindowConfig& config, std::string* error = nullptr);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
     GlWindow& operator=(const GlWindow&) = delete;
@@ -56,7 +55,7 @@ class GlWindow {
     std::string RendererName() const;
     std::string VersionString() const;
 
-  private:
+private:
     GlWindow() = default;
 
     SDL_Window* window_ = nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
+
+#include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
 #include "platform/render/MeshData.h"
@@ -13,7 +13,7 @@ namespace bd::gl {
 // current GL context to create, upload and destroy. Vertex layout: position (location 0),
 // normal (1), uv (2), interleaved floats.
 class Mesh {
-  public:
+public:
     Mesh() = default;
     explicit Mesh(const MeshData& data);
     ~Mesh();
@@ -37,7 +37,7 @@ class Mesh {
     // Binds the vertex array and draws all triangles.
     void Draw() const;
 
-  private:
+private:
     void Release();
 
     GLuint vao_ = 0;

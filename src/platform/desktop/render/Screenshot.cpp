@@ -1,11 +1,11 @@
 #include "platform/desktop/render/Screenshot.h"
 
-#include <epoxy/gl.h>
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <epoxy/gl.h>
+#include <png.h>
 
 #include "platform/store/SafeFile.h"
 

@@ -19,9 +19,8 @@ void Downsample(const std::vector<std::uint8_t>& src, int w, int h, int level,
         for (int x = 0; x < dw; ++x) {
             unsigned sum[4] = {0, 0, 0, 0};
             for (int j = 0; j < fy; ++j) {
-                const std::uint8_t* row = &src[(static_cast<std::size_t>(y * fy + j) * w +
-                                                static_cast<std::size_t>(x * fx)) *
-                                               4];
+                const std::uint8_t* row =
+                    &src[(static_cast<std::size_t>(y * fy + j) * w + static_cast<std::size_t>(x * fx)) * 4];
                 for (int i = 0; i < fx; ++i) {
                     for (int c = 0; c < 4; ++c) sum[c] += row[i * 4 + c];
                 }
@@ -110,8 +109,7 @@ void Texture::Apply() {
     const bool realloc = w != uploadedW_ || h != uploadedH_;
     auto upload = [&](int level, int lw, int lh, const std::uint8_t* data) {
         if (realloc) {
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         data);
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, lw, lh, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
         } else {
             glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, lw, lh, GL_RGBA, GL_UNSIGNED_BYTE, data);
         }
@@ -140,9 +138,9 @@ void Texture::Apply() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         GLint mag = options_.linear ? GL_LINEAR : GL_NEAREST;
-        GLint min = options_.mipmaps
-                        ? (options_.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
-                        : mag;
+        GLint min = options_.mipmaps ? (options_.linear ? GL_LINEAR_MIPMAP_LINEAR
+                                                        : GL_NEAREST_MIPMAP_NEAREST)
+                                     : mag;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);

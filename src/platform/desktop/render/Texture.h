@@ -1,18 +1,18 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
-#include <glm/glm.hpp>
 #include <span>
 #include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
 
 namespace bd::gl {
 
 struct TextureOptions {
-    bool mipmaps = true;  // build mipmaps at each upload (on the CPU; trilinear filtering)
-    bool repeat = true;   // wrap, else clamp to edge
-    bool linear = true;   // bilinear, else nearest
+    bool mipmaps = true;   // build mipmaps at each upload (on the CPU; trilinear filtering)
+    bool repeat = true;    // wrap, else clamp to edge
+    bool linear = true;    // bilinear, else nearest
 };
 
 // An RGBA8 texture written pixel by pixel on the CPU, then uploaded with `Apply`. The pixels
@@ -24,7 +24,7 @@ struct TextureOptions {
 // per level: 0 = full size, 1 = half, 2 = quarter, ... (never below 1 x 1). Textures uploaded
 // under another limit are uploaded again at their next `Prepare`.
 class Texture {
-  public:
+public:
     Texture(int width, int height, glm::u8vec4 fill = {255, 255, 255, 255},
             TextureOptions options = {});
     ~Texture();
@@ -37,7 +37,7 @@ class Texture {
     int Height() const { return height_; }
 
     void SetPixel(int x, int y, glm::u8vec4 rgba);  // out of range: ignored
-    glm::u8vec4 GetPixel(int x, int y) const;       // out of range: 0
+    glm::u8vec4 GetPixel(int x, int y) const;        // out of range: 0
     void Fill(glm::u8vec4 rgba);
     // Rows from the top, 4 bytes a pixel.
     std::span<std::uint8_t> Pixels() { return pixels_; }
@@ -56,14 +56,14 @@ class Texture {
     static void SetSizeLimit(int level);  // clamped to 0..8
     static int SizeLimit();
 
-  private:
+private:
     void Release();
 
     int width_ = 0;
     int height_ = 0;
     TextureOptions options_;
     std::vector<std::uint8_t> pixels_;
-    std::vector<std::uint8_t> scratch_;            // downsampled copy when the limit is above 0
+    std::vector<std::uint8_t> scratch_;  // downsampled copy when the limit is above 0
     std::vector<std::vector<std::uint8_t>> mips_;  // CPU-built mipmap levels 1..
     GLuint id_ = 0;
     int uploadedW_ = 0;
