@@ -22,7 +22,7 @@ float Peak(const std::vector<float>& v) {
 
 TEST(SoundLibrary, AllClipsAreGenerated) {
     SoundLibrary lib(48000);
-    const char* names[] = {"Engine", "Horn",  "Click", "Buy",     "Error",    "Success",
+    const char* names[] = {"Engine",  "Horn",  "Click", "Buy",     "Error",    "Success",
                            "Failure", "Alarm", "Hum",   "Traffic", "Outdoors", "Rain"};
     for (const char* n : names) {
         auto c = lib.Get(n);
@@ -51,6 +51,16 @@ TEST(SoundLibrary, AllClipsAreGenerated) {
     for (const char* bed : {"Hum", "Traffic", "Outdoors", "Rain"})
         EXPECT_TRUE(lib.Get(bed)->loopable);
     EXPECT_EQ(lib.Get("Nope"), nullptr);
+    EXPECT_EQ(lib.Names().size(), 12u);
+}
+
+// The beds are made on their first Get: each is made once, and named before it is made.
+TEST(SoundLibrary, AnAmbientBedIsMadeOnceOnItsFirstUse) {
+    SoundLibrary lib(48000);
+    EXPECT_EQ(lib.Names().size(), 12u);
+    auto first = lib.Get("Traffic");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(lib.Get("Traffic"), first);
     EXPECT_EQ(lib.Names().size(), 12u);
 }
 

@@ -322,23 +322,46 @@ std::shared_ptr<const SoundClip> Rain(int rate) {
 
 }  // namespace clips
 
+namespace {
+
+// The ambient beds: seconds long each, and a scene plays one or two of them.
+const struct {
+    const char* name;
+    std::shared_ptr<const SoundClip> (*make)(int rate);
+} kBeds[] = {{"Hum", clips::Hum},
+             {"Traffic", clips::Traffic},
+             {"Outdoors", clips::Outdoors},
+             {"Rain", clips::Rain}};
+
+}  // namespace
+
 SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
     for (auto c :
          {clips::Engine(rate), clips::Horn(rate), clips::Click(rate), clips::Buy(rate),
-          clips::Error(rate), clips::Success(rate), clips::Failure(rate), clips::Alarm(rate),
-          clips::Hum(rate), clips::Traffic(rate), clips::Outdoors(rate), clips::Rain(rate)}) {
+          clips::Error(rate), clips::Success(rate), clips::Failure(rate), clips::Alarm(rate)}) {
         clips_.emplace(c->name, c);
     }
 }
 
 std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view name) const {
-    auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : it->second;
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    // The beds are made when a scene first asks for one: most scenes play one or two of them,
+    // and each holds seconds of samples.
+    for (const auto& bed : kBeds) {
+        if (name != bed.name) continue;
+        auto c = bed.make(sampleRate_);
+        clips_.emplace(c->name, c);
+        return c;
+    }
+    return nullptr;
 }
 
 std::vector<std::string> SoundLibrary::Names() const {
     std::vector<std::string> n;
     for (const auto& [k, v] : clips_) n.push_back(k);
+    for (const auto& bed : kBeds)
+        if (!clips_.contains(bed.name)) n.emplace_back(bed.name);
+    std::sort(n.begin(), n.end());
     return n;
 }
 

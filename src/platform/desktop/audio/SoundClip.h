@@ -23,14 +23,14 @@ struct SoundClip {
 
 // The procedural clips the game uses, generated at start-up (deterministic).
 namespace clips {
-std::shared_ptr<const SoundClip> Engine(int sampleRate);   // loopable harmonic idle tone
-std::shared_ptr<const SoundClip> Horn(int sampleRate);     // loopable two-tone horn
+std::shared_ptr<const SoundClip> Engine(int sampleRate);  // loopable harmonic idle tone
+std::shared_ptr<const SoundClip> Horn(int sampleRate);    // loopable two-tone horn
 std::shared_ptr<const SoundClip> Click(int sampleRate);
 std::shared_ptr<const SoundClip> Buy(int sampleRate);
 std::shared_ptr<const SoundClip> Error(int sampleRate);
 std::shared_ptr<const SoundClip> Success(int sampleRate);
 std::shared_ptr<const SoundClip> Failure(int sampleRate);
-std::shared_ptr<const SoundClip> Alarm(int sampleRate);    // loopable siren
+std::shared_ptr<const SoundClip> Alarm(int sampleRate);  // loopable siren
 // Loopable ambient beds: a room's hum and ventilation, distant traffic, wind and birds, rain.
 std::shared_ptr<const SoundClip> Hum(int sampleRate);
 std::shared_ptr<const SoundClip> Traffic(int sampleRate);
@@ -39,18 +39,19 @@ std::shared_ptr<const SoundClip> Rain(int sampleRate);
 }  // namespace clips
 
 // All of the above by name: "Engine", "Horn", "Click", "Buy", "Error", "Success", "Failure",
-// "Alarm", "Hum", "Traffic", "Outdoors", "Rain".
+// "Alarm", "Hum", "Traffic", "Outdoors", "Rain". The short clips are made at once, each ambient
+// bed on its first Get (on the game's thread).
 class SoundLibrary {
-public:
+  public:
     explicit SoundLibrary(int sampleRate = 48000);
     // Null when there is no clip of that name.
     std::shared_ptr<const SoundClip> Get(std::string_view name) const;
     std::vector<std::string> Names() const;
     int SampleRate() const { return sampleRate_; }
 
-private:
+  private:
     int sampleRate_;
-    std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
+    mutable std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
 };
 
 }  // namespace bd
