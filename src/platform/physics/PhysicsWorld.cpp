@@ -117,7 +117,13 @@ PhysicsWorld::PhysicsWorld(const PhysicsSettings& settings)
     : settings_(settings), clock_(settings.fixedTimeStep, settings.maxSubSteps) {
     std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers);
 
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's pools hold 4,096 contact manifolds and collision algorithms up front (4.4 MB,
+    // every page touched as it links them); a scene of the game meets a few hundred pairs, and
+    // past the pools Bullet allocates one by one.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
