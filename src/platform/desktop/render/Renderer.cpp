@@ -28,7 +28,9 @@ constexpr float kFadeFrom = 0.6f;
 constexpr float kNoFade = 1e9f;
 
 // How much wider than a view needs the cached shadow layer reaches: the view moves that far
-// before the layer is redrawn. Its map has as many more texels, so shadows keep their sharpness.
+// before the layer is redrawn. Its map keeps the quality level's size (a map with as many more
+// texels would take half as much memory again for edges only a texel's fraction softer under
+// the four filtered taps).
 constexpr float kCacheMargin = 1.25f;
 
 // ---- helpers ----
@@ -699,10 +701,7 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
     if (view.shadows) {
         // The first camera of a frame keeps the cached layer; another one (a second view)
         // draws every caster into a map of its own.
-        const int size =
-            shadowCache_
-                ? static_cast<int>(std::ceil(static_cast<float>(view.shadowSize) * kCacheMargin))
-                : view.shadowSize;
+        const int size = view.shadowSize;
         shadow = shadowCache_ && stats_.cameras == 1 ? CachedShadowPass(view, items, size)
                                                      : ShadowPass(view, items, size);
         timer.Mark(&stats_.shadowMs);
