@@ -11,18 +11,15 @@ namespace {
 
 using Bars = std::array<GameObject*, CarSettings::kLevels>;
 
-// Shows the indicator of the car's rating; a car without a rating or a rating outside 1 to 10
-// shows none.
+// Shows the indicator of the car's rating alone; a car without a rating or with one outside 1
+// to 10 shows none. Bars already right are left alone, so an unchanged rating shows and hides
+// nothing.
 void ShowRating(const std::vector<std::int32_t>& ratings, std::int32_t car, const Bars& bars) {
-    if (car < 0 || static_cast<std::size_t>(car) >= ratings.size()) return;
-    const std::int32_t rating = ratings[static_cast<std::size_t>(car)];
-    if (rating < 1 || rating > CarSettings::kLevels) return;
-    if (GameObject* bar = bars[static_cast<std::size_t>(rating - 1)]) bar->SetActive(true);
-}
-
-void HideAll(const Bars& bars) {
-    for (GameObject* bar : bars)
-        if (bar) bar->SetActive(false);
+    std::int32_t rating = 0;
+    if (car >= 0 && static_cast<std::size_t>(car) < ratings.size())
+        rating = ratings[static_cast<std::size_t>(car)];
+    for (std::size_t k = 0; k < bars.size(); ++k)
+        if (bars[k]) bars[k]->SetActive(static_cast<std::int32_t>(k) + 1 == rating);
 }
 
 void DescribeBars(Describer& d, const char* stem, Bars& bars) {
@@ -34,12 +31,7 @@ void DescribeBars(Describer& d, const char* stem, Bars& bars) {
 
 void CarSettings::Start() { ShowRatings(); }
 
-void CarSettings::Update() {
-    HideAll(PowerBars);
-    HideAll(AccelBars);
-    HideAll(ControlBars);
-    ShowRatings();
-}
+void CarSettings::Update() { ShowRatings(); }
 
 void CarSettings::ShowRatings() {
     ID = store().ReadInt(keys::kCarID);

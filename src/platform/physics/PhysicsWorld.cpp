@@ -141,6 +141,7 @@ PhysicsWorld::~PhysicsWorld() {
     vehicles_.clear();
     vehicleOfChassis_.clear();
     for (auto& [id, b] : bodies_) RemoveFromWorld(*b);
+    bodyById_.clear();
     bodies_.clear();
     world_.reset();
 }
@@ -372,6 +373,8 @@ BodyHandle PhysicsWorld::CreateBody(const RigidBodyDesc& desc) {
     auto body = std::make_unique<PhysicsBody>(*this, h, desc);
     PhysicsBody* raw = body.get();
     bodies_.emplace(h.id, std::move(body));
+    if (bodyById_.size() <= h.id) bodyById_.resize(h.id + 1, nullptr);
+    bodyById_[h.id] = raw;
     if (!raw->IsStatic()) moving_.push_back(raw);
     AddToWorld(*raw);
     return h;
@@ -397,12 +400,12 @@ void PhysicsWorld::DestroyBody(BodyHandle h) {
     RemoveFromWorld(*raw);
     moving_.erase(std::remove(moving_.begin(), moving_.end(), raw), moving_.end());
     DropPairsOf(h.id);
+    bodyById_[h.id] = nullptr;
     bodies_.erase(it);
 }
 
 PhysicsBody* PhysicsWorld::Body(BodyHandle h) const {
-    auto it = bodies_.find(h.id);
-    return it == bodies_.end() ? nullptr : it->second.get();
+    return h.id < bodyById_.size() ? bodyById_[h.id] : nullptr;
 }
 
 JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,

@@ -181,6 +181,9 @@ class PhysicsWorld {
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
     std::map<std::uint32_t, std::unique_ptr<PhysicsBody>> bodies_;  // ordered: deterministic
+    // The same bodies by id (null where none lives), so that a component's body is found each
+    // step without a search.
+    std::vector<PhysicsBody*> bodyById_;
     std::vector<PhysicsBody*> moving_;  // non-static bodies, creation order
     std::map<std::uint32_t, Joint> joints_;
     std::map<std::uint32_t, Area> areas_;
