@@ -27,7 +27,7 @@ float SteeringWheel::GetClampedValue() const {
 }
 
 void SteeringWheel::Update() {
-    auto* area = gameObject().GetComponent<PointerArea>();
+    auto* area = area_.On(gameObject());
     if (area && area->dragging()) {
         bool grabbed = !held_;
         held_ = true;
@@ -67,7 +67,7 @@ void SteeringWheel::SpringBack() {
 }
 
 void SteeringWheel::ShowAngle() {
-    if (auto* image = gameObject().GetComponent<Image>()) image->angle = angle;
+    if (auto* image = image_.On(gameObject())) image->angle = angle;
 }
 
 void SteeringWheel::OnDisable() {

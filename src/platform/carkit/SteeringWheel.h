@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/ui/Widget.h"
 
 namespace bd {
+
+class Image;
+class PointerArea;
 
 // The kit's on-screen steering wheel: the pointer (mouse or finger) that presses the
 // PointerArea of its object turns it around the area's centre, up to `maximumSteeringAngle`
@@ -33,6 +37,8 @@ class SteeringWheel : public Component {
     void SpringBack();
     void ShowAngle();
 
+    CachedComponent<PointerArea> area_;  // on its object, as is the image it turns
+    CachedComponent<Image> image_;
     bool held_ = false;
     float lastPointerAngle_ = 0.f;
     bool hasPointerAngle_ = false;

@@ -6,7 +6,7 @@
 namespace bd {
 
 void TextMirror::LateUpdate() {
-    auto* own = gameObject().GetComponent<Text>();
+    auto* own = own_.On(gameObject());
     if (own && source) own->text = source->text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CachedComponent.h"
 #include "platform/Component.h"
 
 namespace bd {
@@ -13,6 +14,9 @@ class TextMirror : public Component {
     Text* source = nullptr;
 
     void LateUpdate() override;
+
+  private:
+    CachedComponent<Text> own_;
 };
 
 }  // namespace bd
