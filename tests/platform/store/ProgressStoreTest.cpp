@@ -880,7 +880,8 @@ TEST(ProgressStoreWriter, SigkillDuringCommitsNeverCorruptsTheFile) {
                 for (int k = 0; k < 50; ++k) store.WriteInt("Key" + std::to_string(k), i);
                 store.Tick(i);
                 if (i % 8 == 0) {
-                    store.Flush();  // known on disk from here on
+                    store.SaveStore();
+                    if (!store.Flush()) _exit(4);  // known on disk from here on
                     if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(3);
                 }
             }
