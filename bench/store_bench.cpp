@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/ProgressStore.h"
+#include "platform/store/StoreFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -179,41 +180,74 @@ BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A commit of a few keys beside the least a durable write can cost on the same disk: one byte
 // written with fdatasync, each timed in turn in every iteration so that both meet the same load.
-// The commit is timed from SaveStore until Flush returns: the hand-over, the writer's
-// transaction and the pick-up. Goal: the commit costs at most 1.3 times the byte.
-void BM_CommitBesideFdatasync(benchmark::State& state) {
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+// `commit(v)` makes a commit of 3 keys with values from v. Goal: at most 1.3 times the byte.
+template <class Commit>
+void CommitBesideFdatasync(benchmark::State& state, const BenchDir& dir, Commit commit) {
     const int fd = ::open(dir.File("byte").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {
         state.SkipWithError("cannot make the byte's file");
         return;
     }
-    const auto& keys = KeyNames();
     std::int32_t v = kKeys;
-    double commit = 0, byte = 0;
+    double committing = 0, byte = 0;
     for (auto _ : state) {
-        for (int k = 0; k < 3; ++k) store.WriteInt(keys[static_cast<std::size_t>(k)], ++v);
         const auto t0 = std::chrono::steady_clock::now();
-        store.SaveStore();
-        store.Flush();
+        if (!commit(v += 3)) state.SkipWithError("the commit failed");
         const auto t1 = std::chrono::steady_clock::now();
         const char c = static_cast<char>(v);
         const bool wrote = ::pwrite(fd, &c, 1, 0) == 1 && ::fdatasync(fd) == 0;
         const auto t2 = std::chrono::steady_clock::now();
         if (!wrote) state.SkipWithError("the byte's write failed");
-        commit += std::chrono::duration<double>(t1 - t0).count();
+        committing += std::chrono::duration<double>(t1 - t0).count();
         byte += std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
     ::close(fd);
     const double n = static_cast<double>(state.iterations());
-    state.counters["commit_us"] = commit * 1e6 / n;
+    state.counters["commit_us"] = committing * 1e6 / n;
     state.counters["byte_fdatasync_us"] = byte * 1e6 / n;
-    state.counters["ratio"] = byte > 0 ? commit / byte : 0;
+    state.counters["ratio"] = byte > 0 ? committing / byte : 0;
+}
+
+// The commit as the store's writer makes it: the check that the file is still in place and the
+// durable transaction.
+void BM_CommitBesideFdatasync(benchmark::State& state) {
+    BenchDir dir;
+    {
+        bd::ProgressStore store;
+        OpenFilled(store, dir);
+    }
+    bd::StoreFile file;
+    bd::StoreCache loaded;
+    std::string why;
+    if (file.Open(dir.File("progress.db"), loaded, why) != bd::StoreFile::OpenResult::Ok) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const auto& keys = KeyNames();
+    bd::StoreCache::Changes changes;
+    for (std::size_t k = 0; k < 3; ++k) changes.values.emplace_back(keys[k], 0);
+    CommitBesideFdatasync(state, dir, [&](std::int32_t v) {
+        for (auto& change : changes.values) change.second = ++v;
+        return file.StillThere() && file.Write(changes, why);
+    });
 }
 BENCHMARK(BM_CommitBesideFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same commit as the game's thread sees it, from SaveStore until Flush returns: the
+// hand-over, the writer's commit and the wake-up of the waiting thread.
+void BM_SaveAndFlushBesideFdatasync(benchmark::State& state) {
+    BenchDir dir;
+    bd::ProgressStore store;
+    OpenFilled(store, dir);
+    const auto& keys = KeyNames();
+    CommitBesideFdatasync(state, dir, [&](std::int32_t v) {
+        for (std::size_t k = 0; k < 3; ++k) store.WriteInt(keys[k], ++v);
+        store.SaveStore();
+        return store.Flush();
+    });
+}
+BENCHMARK(BM_SaveAndFlushBesideFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_Open10k(benchmark::State& state) {
     BenchDir dir;

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +24,16 @@ namespace {
 
 // 'BDP1': marks a database as a Baydrive progress store.
 constexpr int kApplicationId = 0x42445031;
+
+// The WAL is copied into the database once it holds this many pages (SQLite's default is 1,000),
+// so that the WAL made ready for it (StoreFile::SizeWal) stays small.
+constexpr int kCheckpointPages = 256;
+// Room in the WAL for the commits between two checkpoints, and for the one that passes the mark.
+constexpr long long kWalFrames = kCheckpointPages + 64;
+constexpr long long kWalHeaderBytes = 32;
+constexpr long long kWalFrameHeaderBytes = 24;
+// The WAL is made ready only where the disk has this many times its size free.
+constexpr long long kRoomFactor = 64;
 
 constexpr int kKindInt = 0;
 constexpr int kKindFloat = 1;
@@ -232,6 +244,15 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, s
     // Commits are durable once COMMIT returns: the WAL (or the rollback journal, where WAL is not
     // available) is synced on every commit.
     if ((rc = Exec(db, "PRAGMA synchronous = FULL", why)) != SQLITE_OK) return fail(rc);
+    long long pageSize = 0;
+    walBytes_ = 0;
+    if (mode == "wal") {
+        const std::string checkpoint =
+            "PRAGMA wal_autocheckpoint = " + std::to_string(kCheckpointPages);
+        if ((rc = Exec(db, checkpoint.c_str(), why)) != SQLITE_OK) return fail(rc);
+        if ((rc = QueryInt(db, "PRAGMA page_size", pageSize, why)) != SQLITE_OK) return fail(rc);
+        walBytes_ = kWalHeaderBytes + kWalFrames * (kWalFrameHeaderBytes + pageSize);
+    }
     if (!hasKv || appId != kApplicationId) {
         const std::string create =
             "BEGIN IMMEDIATE;"
@@ -325,6 +346,34 @@ bool StoreFile::MoveAside(const fs::path& file, std::string& movedTo, std::strin
     return true;
 }
 
+void StoreFile::SizeWal() const {
+    const std::string wal = file_.string() + "-wal";
+    const int fd = ::open(wal.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    // Zeros after the last frame: SQLite reads a WAL up to the first frame that does not check
+    // out, so they are never taken for frames, and nothing of a frame is touched.
+    // Never on a disk that is nearly full: the space is the progress's before it is speed.
+    struct statvfs disk {};
+    const bool roomy =
+        ::fstatvfs(fd, &disk) == 0 &&
+        static_cast<long long>(disk.f_bavail) * static_cast<long long>(disk.f_frsize) >=
+            kRoomFactor * walBytes_;
+    struct stat st {};
+    if (roomy && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < walBytes_) {
+        static const char zeros[64 * 1024] = {};
+        bool ok = true;
+        for (off_t at = st.st_size; ok && at < walBytes_;) {
+            const auto n = static_cast<std::size_t>(
+                std::min<long long>(static_cast<long long>(sizeof zeros), walBytes_ - at));
+            const ssize_t wrote = ::pwrite(fd, zeros, n, at);
+            ok = wrote > 0;
+            at += ok ? wrote : 0;
+        }
+        if (ok) ::fdatasync(fd);
+    }
+    ::close(fd);
+}
+
 bool StoreFile::StillThere() const {
     struct stat st {};
     return ::stat(file_.c_str(), &st) == 0 && st.st_dev == fileDev_ && st.st_ino == fileIno_;
@@ -341,6 +390,10 @@ bool StoreFile::Write(const StoreCache::Changes& changes, std::string& why) {
 
     int rc = Exec(db_, "BEGIN IMMEDIATE", why);
     if (rc != SQLITE_OK) return failed(rc);
+    if (walBytes_ > 0) {
+        SizeWal();  // once: under the write lock just taken, no other writer adds frames
+        walBytes_ = 0;
+    }
     if (changes.erase) {
         rc = sqlite3_step(removeAll_);
         sqlite3_reset(removeAll_);

@@ -59,11 +59,17 @@ class StoreFile {
 
   private:
     int Prepare(std::string& why);  // an SQLite result code
+    // Grows the WAL to walBytes_ with zeros, so that the commits until the next checkpoint write
+    // into blocks the file has: a sync that must also record a longer file and its new blocks
+    // costs about twice one that does not. Made once per opening, inside the first commit; a
+    // failure only leaves the speed as it was.
+    void SizeWal() const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+    long long walBytes_ = 0;  // the WAL's size to make in the next commit; 0 when done or no WAL
     dev_t fileDev_ = 0;
     ino_t fileIno_ = 0;
 };
