@@ -11,6 +11,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/Services.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/render/AdaptiveQuality.h"
 #include "platform/store/DataDir.h"
 #include "scenes/GameScenes.h"
 #ifdef BAYDRIVE_HAS_DESKTOP
@@ -26,6 +27,7 @@ int Run(int argc, char** argv) {
     std::string script, dataDir, window = "1280x720", screenshot, scene, clock;
     double dt = 1.0 / 60.0;
     long frames = 0;
+    int heldCut = -1;
     app.add_flag("--headless", headless, "Run without a window (scripts, tests, benchmarks)");
     // An empty name would silently mean "none" (the demo, the default folder, no screenshot).
     auto named = [](const char* what) {
@@ -67,6 +69,9 @@ int Run(int argc, char** argv) {
                        : "expected a whole number from 0 to " + std::to_string(kMostFrames);
         });
     app.add_flag("--stats", stats, "Print median and worst frame time at quit");
+    app.add_option("--quality-cut", heldCut,
+                   "Hold adaptive quality at this step (0 none to 6) for the whole run")
+        ->check(CLI::Range(0, bd::AdaptiveQuality::kSteps));
     app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene")
         ->check(named("a scene name"));
     app.add_option("--clock", clock, "Start the game clock at a local time: \"YYYY-MM-DD HH:MM:SS\"")
@@ -101,6 +106,7 @@ int Run(int argc, char** argv) {
         opt.frames = frames;
         opt.stats = stats;
         opt.scene = scene;
+        opt.heldCut = heldCut;
         return bd::RunDesktop(engine, opt);
     }
 #else

@@ -12,31 +12,47 @@ void FPS::Update() {
     deltaTime += (frame - deltaTime) * 0.1f;
 }
 
-std::string FPS::Text() const {
+std::string FPS::Rate() const {
     const double seconds = deltaTime;
-    std::string text =
-        FormatFixed(seconds * 1000.0, 1) + " ms (" + FormatFixed(1.0 / seconds, 0) + " fps)";
-    // While adaptive quality holds the picture lower, the display says what it dropped.
+    return FormatFixed(seconds * 1000.0, 1) + " ms (" + FormatFixed(1.0 / seconds, 0) + " fps)";
+}
+
+// While adaptive quality holds the picture lower, the display says what it dropped.
+std::string FPS::Note() const {
     const RenderSettings& r = engine().render;
-    const std::string note =
-        r.adaptiveQuality ? AdaptiveCutNote(r.adaptiveCut, r.antiAliasing > 0 || r.edgeSmoothing)
-                          : "";
-    if (!note.empty()) text += " " + note;
+    return r.adaptiveQuality ? AdaptiveCutNote(r.adaptiveCut, AdaptiveStepsThatApply(r)) : "";
+}
+
+std::string FPS::Text() const {
+    const std::string note = Note();
+    return note.empty() ? Rate() : Rate() + " " + note;
+}
+
+std::string FPS::LabelText() const {
+    std::string text = Rate();
+    const std::string note = Note();
+    if (!note.empty()) text += "\n";
+    // "lowered: a, b" as the lines "lowered:", "a" and "b".
+    for (std::size_t i = 0; i < note.size(); ++i) {
+        const bool split =
+            (note[i] == ':' || note[i] == ',') && i + 1 < note.size() && note[i + 1] == ' ';
+        if (note[i] != ',') text += note[i];
+        if (split) {
+            text += '\n';
+            ++i;
+        }
+    }
     return text;
 }
 
-int FPS::LabelHeight() const { return (2 * engine().screenSize.y) / 30; }
-
 void FPS::OnGUI() {
-    const float h = static_cast<float>(LabelHeight());
-    engine().gui.ScreenLabel(0.f, 0.f, static_cast<float>(engine().screenSize.x), h, Text(), color,
-                             h);
+    engine().gui.Label(kX, kY, kWidth, kFontSize * 1.25f * kMostLines, LabelText(), color,
+                       kFontSize);
 }
 
 void FPS::Describe(Describer& d) {
     d.Field("deltaTime", deltaTime);
     d.Property("text", [this] { return Value(Text()); });
-    d.Property("labelHeight", [this] { return Value(static_cast<std::int64_t>(LabelHeight())); });
 }
 
 }  // namespace bd

@@ -48,6 +48,20 @@ std::size_t Differing(const Image& a, const Image& b) {
     return n;
 }
 
+// Pixels where some channel differs by more than `tolerance`.
+std::size_t DifferingBy(const Image& a, const Image& b, int tolerance) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i + 3 < std::min(a.size(), b.size()); i += 4) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (std::abs(int{a[i + k]} - int{b[i + k]}) > tolerance) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
 // A window, a renderer and a small scene: ground, a crate, a ramp, a car with wheels.
 class RenderTest : public ::testing::Test {
 protected:
@@ -252,6 +266,44 @@ TEST_F(RenderTest, TrailsAndParticlesDraw) {
     Image after = Frame(fx);
     EXPECT_GT(renderer->Stats().fxVertices, 0);
     EXPECT_GT(Differing(before, after), 200u);
+}
+
+TEST_F(RenderTest, ASceneScaleDrawsTheSamePictureSmallerAcrossTheWholeWindow) {
+    const Image plain = Frame();
+    camera.colorGrading = true;
+    const Image gradedPlain = Frame();
+    const struct {
+        float scale;
+        int samples;
+        bool smoothing, grading;
+        glm::ivec2 target;
+    } cases[] = {
+        {0.5f, 0, false, false, {240, 135}},
+        {0.75f, 4, false, false, {360, 203}},  // resolved at its own size, then scaled up
+        {0.5f, 0, true, false, {240, 135}},    // smoothed into a picture of its own size
+        {0.5f, 0, false, true, {240, 135}},    // graded at its own size
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.samples << " " << c.smoothing
+                                        << " " << c.grading);
+        renderer->SetSceneScale(c.scale);
+        renderer->SetMultisampleCount(c.samples);
+        renderer->SetEdgeSmoothing(c.smoothing);
+        camera.colorGrading = c.grading;
+        const Image scaled = Frame();
+        EXPECT_EQ(renderer->TargetSize(), c.target);
+        // The same picture over the whole window, only softer along its edges.
+        const Image& full = c.grading ? gradedPlain : plain;
+        EXPECT_GT(DifferingBy(full, scaled, 24), 0u);
+        EXPECT_LT(DifferingBy(full, scaled, 24), full.size() / 4 / 20);
+        EXPECT_NEAR(Luma(scaled), Luma(full), 3.0);
+    }
+    renderer->SetSceneScale(1.0f);
+    renderer->SetMultisampleCount(0);
+    renderer->SetEdgeSmoothing(false);
+    camera.colorGrading = false;
+    EXPECT_EQ(Differing(Frame(), plain), 0u);
+    EXPECT_EQ(renderer->TargetSize(), glm::ivec2(kW, kH));
 }
 
 TEST_F(RenderTest, TwoCamerasSplitTheWindow) {

@@ -241,39 +241,51 @@ TEST_F(SettingsTest, QualityButtonsSwitchTheLevelWithItsMultisamplingAndStoreNot
     }
 }
 
-TEST(FPSTest, SettlesAt60FramesASecondAndSizesItsLabelByTheScreen) {
+TEST(FPSTest, SettlesAt60FramesASecondInItsOwnPlaceOfTheCanvas) {
     test::SceneFixture fx;
     fx.engine.screenSize = {3840, 2160};
     FPS* fps = nullptr;
     fx.Load([&](Scene& s) { fps = s.CreateObject("MainCamera")->AddComponent<FPS>(); });
     fx.Frames(300);
     EXPECT_EQ(fps->Text(), "16.7 ms (60 fps)");
-    EXPECT_EQ(fps->LabelHeight(), 144);
     fx.engine.gui.Clear();
     fps->OnGUI();
     ASSERT_EQ(fx.engine.gui.Labels().size(), 1u);
     const GuiLabel& label = fx.engine.gui.Labels()[0];
-    EXPECT_TRUE(label.pixels);
-    EXPECT_EQ(label.x, 0.f);
-    EXPECT_EQ(label.y, 0.f);
-    EXPECT_EQ(label.w, 3840.f);
-    EXPECT_EQ(label.h, 144.f);
-    EXPECT_EQ(label.fontSize, 144.f);
+    // On the canvas, so it scales and letterboxes with the widgets; in the gap between the
+    // centre (to x 900) and the scene buttons (from x 1060), below the top row (to y 90):
+    // clear of the money panel, the objective and the buttons of every scene.
+    EXPECT_FALSE(label.pixels);
+    EXPECT_GE(label.x, 900.f);
+    EXPECT_LE(label.x + label.w, 1060.f);
+    EXPECT_GE(label.y, 90.f);
+    EXPECT_LE(label.y + label.h, 420.f);
+    EXPECT_EQ(label.fontSize, FPS::kFontSize);
     EXPECT_EQ(label.text, "16.7 ms (60 fps)");
     EXPECT_EQ(label.colour, glm::vec4(1.f));
-    // While adaptive quality holds the picture lower, the display says what it dropped.
-    fx.engine.render.antiAliasing = 0;
-    fx.engine.render.adaptiveCut = 3;
-    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps) lowered: no shadows");
-    fx.engine.render.antiAliasing = 4;
-    fx.engine.render.adaptiveCut = 1;
-    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps) lowered: no anti-aliasing");
-    fx.engine.render.adaptiveQuality = false;
-    EXPECT_EQ(fps->Text(), "16.7 ms (60 fps)");
-    fx.engine.render.adaptiveCut = 0;
-    // Truncating: 1081 pixels give 72, not 72.07.
-    fx.engine.screenSize = {1920, 1081};
-    EXPECT_EQ(fps->LabelHeight(), 72);
+    // While adaptive quality holds the picture lower, the display says what it dropped, one
+    // part a line on the screen.
+    const struct {
+        int antiAliasing, cut;
+        bool adaptive;
+        const char* text;
+        const char* label;
+    } cases[] = {
+        {0, 3, true, "16.7 ms (60 fps) lowered: no shadows", "16.7 ms (60 fps)\nlowered:\nno shadows"},
+        {4, 1, true, "16.7 ms (60 fps) lowered: no anti-aliasing",
+         "16.7 ms (60 fps)\nlowered:\nno anti-aliasing"},
+        {4, 6, true, "16.7 ms (60 fps) lowered: no anti-aliasing, no shadows, scene at 50 %",
+         "16.7 ms (60 fps)\nlowered:\nno anti-aliasing\nno shadows\nscene at 50 %"},
+        {4, 1, false, "16.7 ms (60 fps)", "16.7 ms (60 fps)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        fx.engine.render.antiAliasing = c.antiAliasing;
+        fx.engine.render.adaptiveCut = c.cut;
+        fx.engine.render.adaptiveQuality = c.adaptive;
+        EXPECT_EQ(fps->Text(), c.text);
+        EXPECT_EQ(fps->LabelText(), c.label);
+    }
 }
 
 }  // namespace

@@ -29,7 +29,6 @@
 #include "platform/desktop/ui/WidgetInput.h"
 #include "platform/desktop/ui/WidgetPainter.h"
 #include "platform/render/AdaptiveQuality.h"
-#include "platform/render/QualityLevels.h"
 
 namespace bd {
 namespace {
@@ -273,19 +272,26 @@ class WindowedGame {
     // settings as they are set, so that its picture does not hang on the machine's load.
     void Adapt(double seconds) {
         RenderSettings& r = engine_.render;
+        if (HoldCut()) return;
         if (!r.adaptiveQuality || !options_.screenshot.empty()) {
             adaptive_.Reset();
             r.adaptiveCut = 0;
             return;
         }
-        unsigned applies = 0;
-        if (r.antiAliasing > 0 || r.edgeSmoothing) applies |= 1u;
-        if (QualityLevelAt(r.qualityLevel).shadows) applies |= 2u | 4u;
-        adaptive_.Frame(seconds, applies);
+        adaptive_.Frame(seconds, AdaptiveStepsThatApply(r));
         r.adaptiveCut = adaptive_.Cut();
     }
 
+    // A cut held from the command line, over whatever the game set.
+    bool HoldCut() {
+        if (options_.heldCut < 0) return false;
+        engine_.render.adaptiveQuality = true;
+        engine_.render.adaptiveCut = std::min(options_.heldCut, AdaptiveQuality::kSteps);
+        return true;
+    }
+
     void ApplyRender() {
+        HoldCut();
         const RenderSettings& want = engine_.render;
         if (want.vSyncCount != applied_.vSyncCount) window_.SetVSync(want.vSyncCount);
         if (want.fullScreen != applied_.fullScreen) window_.SetFullscreen(want.fullScreen);

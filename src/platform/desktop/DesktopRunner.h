@@ -13,6 +13,9 @@ struct DesktopOptions {
     long frames = 0;         // quit after this many frames (0 = run until closed)
     bool stats = false;      // print median and worst frame time at quit
     std::string scene;       // scene to start in (empty: the start-up scene)
+    // Adaptive quality held at this cut for the whole run, screenshots too (-1: not held), to
+    // look at and time each step.
+    int heldCut = -1;
 };
 
 // Runs the game in a window from its first scene until the window closes or the game quits.

@@ -11,6 +11,7 @@
 #include "platform/desktop/render/Renderer.h"
 #include "platform/desktop/render/SurfaceMaterial.h"
 #include "platform/desktop/render/Texture.h"
+#include "platform/render/AdaptiveQuality.h"
 #include "platform/render/Atmosphere.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ColorGradingEffect.h"
@@ -169,20 +170,22 @@ SceneDraw::SceneDraw(gl::Renderer& renderer)
 SceneDraw::~SceneDraw() = default;
 
 void SceneDraw::ApplySettings(const RenderSettings& r) {
-    // An adaptive cut drops anti-aliasing first, then halves the shadow map, then the shadows.
-    const int cut = r.adaptiveQuality ? r.adaptiveCut : 0;
+    // What adaptive quality has cut (AdaptiveQuality.h): anti-aliasing, the shadows, the glow
+    // and rays, the size the scene is drawn at.
+    const AdaptiveCutLook cut = AdaptiveCutLookAt(r.adaptiveQuality ? r.adaptiveCut : 0);
     renderer_.SetQualityLevel(r.qualityLevel);
-    renderer_.SetMultisampleCount(cut >= 1 ? 0 : r.antiAliasing);
-    renderer_.SetEdgeSmoothing(cut < 1 && r.edgeSmoothing);
-    renderer_.SetShadowCut(cut >= 3 ? 2 : cut == 2 ? 1 : 0);
+    renderer_.SetMultisampleCount(cut.antiAliasing ? r.antiAliasing : 0);
+    renderer_.SetEdgeSmoothing(cut.antiAliasing && r.edgeSmoothing);
+    renderer_.SetShadowCut(cut.shadowCut);
     renderer_.SetShadowCache(r.shadowCache);
+    renderer_.SetBloom(cut.glowAndRays && r.bloom);
+    renderer_.SetLightShafts(cut.glowAndRays && r.lightShafts);
+    renderer_.SetSceneScale(cut.sceneScale);
 }
 
 void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
     ApplySettings(engine.render);
     renderer_.SetTextureSizeLimit(engine.render.masterTextureLimit);
-    renderer_.SetBloom(engine.render.bloom);
-    renderer_.SetLightShafts(engine.render.lightShafts);
     renderer_.BeginFrame(drawableSize);
 
     Cache& c = *cache_;
@@ -275,6 +278,7 @@ void SceneDraw::Draw(Engine& engine, Scene& scene, glm::ivec2 drawableSize) {
 void SceneDraw::DrawPicture(Engine& engine, std::span<const MeshRenderer* const> renderers,
                             const gl::ViewCamera& camera, glm::ivec2 drawableSize) {
     ApplySettings(engine.render);
+    renderer_.SetSceneScale(1.0f);  // a menu's picture is copied off the window: kept sharp
     gl::RenderEnvironment& env = renderer_.Environment();
     const glm::vec3 sky = env.skyColor;
     env.skyColor = kPictureBackdrop;

@@ -2,7 +2,32 @@
 
 #include <algorithm>
 
+#include "platform/render/QualityLevels.h"
+#include "platform/render/RenderSettings.h"
+
 namespace bd {
+namespace {
+
+// Each step's look, cumulative: step s keeps what the steps before it cut.
+constexpr AdaptiveCutLook kLooks[AdaptiveQuality::kSteps + 1] = {
+    {true, 0, true, 1.0f},   {false, 0, true, 1.0f},  {false, 1, true, 1.0f},
+    {false, 2, true, 1.0f},  {false, 2, false, 1.0f}, {false, 2, false, 0.75f},
+    {false, 2, false, 0.5f},
+};
+
+// What each step says it dropped. A later step of the same kind replaces an earlier one's
+// words (smaller shadows, then none; the scene at 3/4, then at 1/2).
+struct StepWords {
+    const char* words;
+    int kind;  // 0 anti-aliasing, 1 shadows, 2 glow, 3 scene size
+};
+constexpr StepWords kWords[AdaptiveQuality::kSteps] = {
+    {"no anti-aliasing", 0}, {"smaller shadows", 1}, {"no shadows", 1},
+    {"no glow or rays", 2},  {"scene at 75 %", 3},   {"scene at 50 %", 3},
+};
+constexpr int kKinds = 4;
+
+}  // namespace
 
 AdaptiveQuality::AdaptiveQuality(const Settings& settings)
     : settings_(settings), wait_(settings.firstWait) {}
@@ -50,18 +75,29 @@ bool AdaptiveQuality::Frame(double seconds, unsigned applies) {
     return cut_ != before;
 }
 
-const char* AdaptiveCutNote(int cut, bool antiAliased) {
-    switch (cut) {
-        case 1:
-            return antiAliased ? "lowered: no anti-aliasing" : "";
-        case 2:
-            return antiAliased ? "lowered: no anti-aliasing, smaller shadows"
-                               : "lowered: smaller shadows";
-        case 3:
-            return antiAliased ? "lowered: no anti-aliasing, no shadows" : "lowered: no shadows";
-        default:
-            return "";
+AdaptiveCutLook AdaptiveCutLookAt(int cut) {
+    return kLooks[std::clamp(cut, 0, AdaptiveQuality::kSteps)];
+}
+
+unsigned AdaptiveStepsThatApply(const RenderSettings& r) {
+    unsigned applies = 1u << 4 | 1u << 5;
+    if (r.antiAliasing > 0 || r.edgeSmoothing) applies |= 1u;
+    if (QualityLevelAt(r.qualityLevel).shadows) applies |= 1u << 1 | 1u << 2;
+    if (r.bloom || r.lightShafts) applies |= 1u << 3;
+    return applies;
+}
+
+std::string AdaptiveCutNote(int cut, unsigned applies) {
+    const char* said[kKinds] = {};
+    for (int s = 1; s <= std::min(cut, AdaptiveQuality::kSteps); ++s)
+        if (applies & (1u << (s - 1))) said[kWords[s - 1].kind] = kWords[s - 1].words;
+    std::string note;
+    for (const char* words : said) {
+        if (!words) continue;
+        note += note.empty() ? "lowered: " : ", ";
+        note += words;
     }
+    return note;
 }
 
 }  // namespace bd

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace bd {
 
+struct RenderSettings;
+
 // Lowers the picture while frames run over their budget, and raises it again when there is
 // room: the steps, cheapest loss first, are no anti-aliasing, a shadow map of half the size,
-// no shadows. Frame times are judged by their median over a period of a few seconds, so a
-// single slow frame (a scene load, a new shadow layer) changes nothing. Going back up is a try:
-// if the frames then run over again, it steps down and waits twice as long before the next try.
+// no shadows, no glow or sun rays, the 3D scene drawn at three quarters of the window's size,
+// then at half (scaled up to the window; widgets and text stay at full size). Frame times are
+// judged by their median over a period of a few seconds, so a single slow frame (a scene load,
+// a new shadow layer) changes nothing. Going back up is a try: if the frames then run over
+// again, it steps down and waits twice as long before the next try.
 // Pure bookkeeping; the window's front-end feeds it and applies the cut it gives.
 class AdaptiveQuality {
   public:
-    static constexpr int kSteps = 3;  // 1 no anti-aliasing, 2 half shadow map, 3 no shadows
+    // 1 no anti-aliasing, 2 half shadow map, 3 no shadows, 4 no glow or rays, 5 scene at 3/4,
+    // 6 scene at 1/2.
+    static constexpr int kSteps = 6;
 
     struct Settings {
         double budget = 1.0 / 60.0;  // seconds a frame may take
@@ -27,8 +34,7 @@ class AdaptiveQuality {
     explicit AdaptiveQuality(const Settings& settings);
 
     // One frame of `seconds`. `applies` tells which steps change anything (bit s-1 for step s;
-    // no anti-aliasing to drop, no shadows to cut): the others are skipped. Returns whether
-    // the cut changed.
+    // see AdaptiveStepsThatApply): the others are skipped. Returns whether the cut changed.
     bool Frame(double seconds, unsigned applies);
     int Cut() const { return cut_; }
     // Back to no cut (adaptive quality switched off, or a new scene).
@@ -46,8 +52,22 @@ class AdaptiveQuality {
     int cut_ = 0;
 };
 
-// What the frame-rate display says of a cut ("" for none); `antiAliased`: whether the settings
-// ask for anti-aliasing (without, the first step dropped nothing).
-const char* AdaptiveCutNote(int cut, bool antiAliased);
+// What the renderer draws at a cut.
+struct AdaptiveCutLook {
+    bool antiAliasing = true;  // as the settings ask; false: none
+    int shadowCut = 0;         // 0 as the quality level says, 1 half the map, 2 none
+    bool glowAndRays = true;   // bloom and light shafts as the settings ask; false: neither
+    float sceneScale = 1.0f;   // of the window's size, the target the 3D scene is drawn into
+};
+AdaptiveCutLook AdaptiveCutLookAt(int cut);
+
+// The steps that change anything at these settings (bit s-1 for step s): no anti-aliasing
+// only when there is some, the shadow steps only when the quality level has shadows, no glow
+// or rays only when either is on; the scene's size always.
+unsigned AdaptiveStepsThatApply(const RenderSettings& settings);
+
+// What the frame-rate display says of a cut: "" for none, else "lowered: " and what the steps
+// up to the cut that apply dropped ("lowered: no shadows, scene at 75 %").
+std::string AdaptiveCutNote(int cut, unsigned applies);
 
 }  // namespace bd

@@ -10,8 +10,9 @@ struct RenderSettings {
     // Anti-aliasing by a screen pass over the picture instead of multisampling (the multisample
     // count is kept, unused, while it is on).
     bool edgeSmoothing = false;
-    // Lower anti-aliasing, then the shadows' resolution, then shadows while frames run over
-    // their budget, and raise them again when there is room (see AdaptiveQuality).
+    // Lower anti-aliasing, then the shadows' resolution, then shadows, the glow and rays, then
+    // the 3D scene's size while frames run over their budget, and raise them again when there is
+    // room (see AdaptiveQuality).
     bool adaptiveQuality = true;
     // How far adaptive quality has lowered the picture now (AdaptiveQuality's cut: 0 not at
     // all); the window's front-end sets it, for the frame-rate display to tell.

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/render/AdaptiveQuality.h"
+#include "platform/render/RenderSettings.h"
 
 namespace bd {
 namespace {
 
-constexpr unsigned kAll = 7u;             // anti-aliasing to drop, and shadows
-constexpr unsigned kNoAntiAliasing = 6u;  // shadows only
+constexpr unsigned kAll = 63u;             // anti-aliasing, shadows, glow, the scene's size
+constexpr unsigned kNewPlayer = 54u;       // no anti-aliasing or glow to drop
+constexpr unsigned kNoAntiAliasing = 62u;  // shadows, glow, the scene's size
+constexpr unsigned kScaleOnly = 48u;       // nothing to drop but the scene's size
 constexpr double kSlow = 0.030, kFast = 0.010, kAtBudget = 0.0165;
 
 // Feeds `seconds` of frames of `frame` seconds each; returns the cuts seen after each period.
@@ -27,15 +30,16 @@ TEST(AdaptiveQuality, StepsDownAStepAPeriodWhileFramesRunOverTheBudget) {
         unsigned applies;
         std::vector<int> cuts;
     } cases[] = {
-        {"anti-aliasing, then half shadows, then none", kAll, {1, 2, 3}},
-        {"without anti-aliasing that step is skipped", kNoAntiAliasing, {2, 3}},
-        {"without shadows only anti-aliasing goes", 1u, {1}},
+        {"anti-aliasing, half shadows, none, glow, scene at 3/4, at 1/2", kAll, {1, 2, 3, 4, 5, 6}},
+        {"without anti-aliasing that step is skipped", kNoAntiAliasing, {2, 3, 4, 5, 6}},
+        {"a new player's settings: shadows, then the scene's size", kNewPlayer, {2, 3, 5, 6}},
+        {"quality Low: only the scene's size", kScaleOnly, {5, 6}},
         {"with nothing to drop nothing changes", 0u, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         AdaptiveQuality a;
-        EXPECT_EQ(Feed(a, kSlow, 10.0, c.applies), c.cuts);
+        EXPECT_EQ(Feed(a, kSlow, 16.0, c.applies), c.cuts);
     }
 }
 
@@ -79,12 +83,76 @@ TEST(AdaptiveQuality, FramesThatAreNoTimesAreIgnoredAndResetLiftsTheCut) {
     EXPECT_EQ(Feed(a, kSlow, 2.0), std::vector<int>{1});
 }
 
+TEST(AdaptiveQuality, StepsBackUpPastTheStepsThatApplyNothing) {
+    AdaptiveQuality a;
+    Feed(a, kSlow, 8.1, kNewPlayer);
+    ASSERT_EQ(a.Cut(), 6);
+    // Up from the half-size scene: 3/4, then the shadows back (the glow step is skipped), each
+    // after its wait.
+    EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{5});
+    EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{3});
+    EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{2});
+    EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{0});
+}
+
+TEST(AdaptiveQuality, EachCutDrawsWhatItsStepsLeave) {
+    const struct {
+        int cut;
+        AdaptiveCutLook look;
+    } cases[] = {
+        {0, {true, 0, true, 1.0f}},   {1, {false, 0, true, 1.0f}},  {2, {false, 1, true, 1.0f}},
+        {3, {false, 2, true, 1.0f}},  {4, {false, 2, false, 1.0f}}, {5, {false, 2, false, 0.75f}},
+        {6, {false, 2, false, 0.5f}}, {-3, {true, 0, true, 1.0f}},  {99, {false, 2, false, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        const AdaptiveCutLook look = AdaptiveCutLookAt(c.cut);
+        EXPECT_EQ(look.antiAliasing, c.look.antiAliasing);
+        EXPECT_EQ(look.shadowCut, c.look.shadowCut);
+        EXPECT_EQ(look.glowAndRays, c.look.glowAndRays);
+        EXPECT_EQ(look.sceneScale, c.look.sceneScale);
+    }
+}
+
+TEST(AdaptiveQuality, TheStepsThatApplyFollowTheSettings) {
+    const auto applies = [](int quality, int samples, bool smoothing, bool bloom, bool shafts) {
+        RenderSettings r;
+        r.qualityLevel = quality;
+        r.antiAliasing = samples;
+        r.edgeSmoothing = smoothing;
+        r.bloom = bloom;
+        r.lightShafts = shafts;
+        return AdaptiveStepsThatApply(r);
+    };
+    EXPECT_EQ(applies(0, 0, false, false, false), kNewPlayer);
+    EXPECT_EQ(applies(0, 4, false, true, false), kAll);
+    EXPECT_EQ(applies(1, 0, true, false, true), kAll);
+    EXPECT_EQ(applies(2, 0, false, false, false), kScaleOnly);  // Low has no shadows
+    EXPECT_EQ(applies(2, 2, false, true, false), kScaleOnly | 1u | 8u);
+}
+
 TEST(AdaptiveQuality, TheNoteSaysWhatWasDropped) {
-    EXPECT_STREQ(AdaptiveCutNote(0, true), "");
-    EXPECT_STREQ(AdaptiveCutNote(1, true), "lowered: no anti-aliasing");
-    EXPECT_STREQ(AdaptiveCutNote(2, false), "lowered: smaller shadows");
-    EXPECT_STREQ(AdaptiveCutNote(3, true), "lowered: no anti-aliasing, no shadows");
-    EXPECT_STREQ(AdaptiveCutNote(9, true), "");
+    const struct {
+        int cut;
+        unsigned applies;
+        const char* note;
+    } cases[] = {
+        {0, kAll, ""},
+        {1, kAll, "lowered: no anti-aliasing"},
+        {2, kNoAntiAliasing, "lowered: smaller shadows"},
+        {3, kAll, "lowered: no anti-aliasing, no shadows"},
+        {4, kAll, "lowered: no anti-aliasing, no shadows, no glow or rays"},
+        {5, kNewPlayer, "lowered: no shadows, scene at 75 %"},
+        {6, kNewPlayer, "lowered: no shadows, scene at 50 %"},
+        {6, kScaleOnly, "lowered: scene at 50 %"},
+        {1, kNewPlayer, ""},  // a step that dropped nothing says nothing
+        {9, kScaleOnly, "lowered: scene at 50 %"},
+        {-1, kAll, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        EXPECT_EQ(AdaptiveCutNote(c.cut, c.applies), c.note);
+    }
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void PostEffects::Draw(const PostInput& in) {
     const GLuint bloom = in.bloom ? Bloom(in) : 0;
     const GLuint shafts = in.shafts ? Shafts(in) : 0;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, in.destination);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     GlProgram& p = Composite(in.grading != nullptr, bloom != 0, shafts != 0);
     p.Use();

@@ -41,6 +41,9 @@ struct PostInput {
     GLuint scene = 0;  // single-sampled colour texture of the whole target, linearly filtered
     glm::ivec2 targetSize{1};
     glm::ivec4 viewport{0};  // the camera's part of the target, in pixels
+    // Where the finished picture goes, into the same rectangle: the window (0), or a picture of
+    // the target's size that is then scaled up to the window.
+    GLuint destination = 0;
     const ColorGrading* grading = nullptr;
     const BloomLook* bloom = nullptr;
     const ShaftLook* shafts = nullptr;
@@ -51,7 +54,7 @@ struct PostInput {
 
 // The screen effects after a camera's pass: bloom and light shafts are worked out at a quarter
 // and an eighth of the size (a few cheap passes even on a software rasteriser), then the
-// composite adds them to the picture, grades it and writes the viewport to the window's
+// composite adds them to the picture, grades it and writes the viewport to the destination
 // framebuffer. Needs a current GL 3.3 context for its whole life.
 class PostEffects {
   public:

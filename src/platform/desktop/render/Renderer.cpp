@@ -17,6 +17,7 @@
 #include "platform/desktop/render/Texture.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RainCurtain.h"
+#include "platform/render/SceneScale.h"
 #include "platform/render/ShelfPacking.h"
 #include "platform/render/TrailStrip.h"
 
@@ -83,7 +84,8 @@ int RoundSamples(int s) {
 // What every step of a camera's pass needs to know of the camera and the light.
 struct Renderer::View {
     ViewCamera camera;  // as drawn: its far clip within the quality level's draw distance
-    glm::ivec4 viewport;
+    glm::ivec4 viewport;  // on the scene's target
+    glm::ivec4 window;    // on the window
     glm::mat4 viewProj;
     glm::mat4 invView;
     glm::vec3 position;
@@ -268,6 +270,10 @@ struct Renderer::Impl {
     GLuint resolveFbo = 0, resolveTex = 0;
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
+    // The finished picture of a scene drawn smaller than the window (after screen passes), before
+    // it is scaled up; made the first time one is needed.
+    GLuint finishFbo = 0, finishTex = 0;
+    glm::ivec2 finishSize{0};
 
     // The cached shadow map: it holds the casters that stand still (the layer), redrawn only
     // when the view leaves the area it covers (a margin larger than a view needs), the light
@@ -426,6 +432,7 @@ struct Renderer::Impl {
 
     ~Impl() {
         ReleaseTargets();
+        ReleaseFinish();
         ReleaseShadow();
         glDeleteTextures(1, &whiteTex);
         glDeleteBuffers(1, &instanceVbo);
@@ -443,6 +450,32 @@ struct Renderer::Impl {
         sceneFbo = sceneColorRb = sceneDepthRb = sceneColorTex = resolveFbo = resolveTex = 0;
         targetSize = glm::ivec2(0);
         targetSamples = -1;
+    }
+
+    void ReleaseFinish() {
+        if (finishFbo) glDeleteFramebuffers(1, &finishFbo);
+        if (finishTex) glDeleteTextures(1, &finishTex);
+        finishFbo = finishTex = 0;
+        finishSize = glm::ivec2(0);
+    }
+
+    GLuint FinishFramebuffer(glm::ivec2 size) {
+        if (size == finishSize && finishFbo) return finishFbo;
+        ReleaseFinish();
+        finishSize = size;
+        finishTex = MakeColorTexture(size);
+        glGenFramebuffers(1, &finishFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, finishFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, finishTex, 0);
+        return finishFbo;
+    }
+
+    // The multisampled picture's rectangle into the single-sampled resolve target.
+    void Resolve(const glm::ivec4& vp) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
+                          vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
 
     void ReleaseShadow() {
@@ -623,14 +656,7 @@ void Renderer::SetTextureSizeLimit(int level) { Texture::SetSizeLimit(level); }
 int Renderer::TextureSizeLimit() const { return Texture::SizeLimit(); }
 
 glm::ivec4 Renderer::ViewportPixels(const ViewCamera& c) const {
-    glm::vec4 v = glm::clamp(c.viewport, glm::vec4(0.0f), glm::vec4(1.0f));
-    int x = static_cast<int>(std::lround(v.x * static_cast<float>(size_.x)));
-    int y = static_cast<int>(std::lround(v.y * static_cast<float>(size_.y)));
-    int w = static_cast<int>(std::lround(v.z * static_cast<float>(size_.x)));
-    int h = static_cast<int>(std::lround(v.w * static_cast<float>(size_.y)));
-    w = std::clamp(w, 1, std::max(1, size_.x - x));
-    h = std::clamp(h, 1, std::max(1, size_.y - y));
-    return {x, y, w, h};
+    return ViewportIn(c.viewport, size_);
 }
 
 glm::mat4 Renderer::Projection(const ViewCamera& c) const {
@@ -643,8 +669,9 @@ glm::mat4 Renderer::Projection(const ViewCamera& c) const {
 
 void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     size_ = glm::max(drawableSize, glm::ivec2(1));
+    target_ = SceneTargetSize(size_, sceneScale_);
     stats_ = {};
-    impl_->EnsureTargets(size_, SamplesUsed());
+    impl_->EnsureTargets(target_, SamplesUsed());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
@@ -689,7 +716,7 @@ void ResetState() {
 void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
                       const FxList& fxList) {
     Impl& m = *impl_;
-    if (m.targetSize != size_ || !m.sceneFbo) m.EnsureTargets(size_, SamplesUsed());
+    if (m.targetSize != target_ || !m.sceneFbo) m.EnsureTargets(target_, SamplesUsed());
     ++stats_.cameras;
     const View view = ViewOf(camera);
     m.ChooseLamps(env_.lamps, view.position);
@@ -725,6 +752,7 @@ Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
     const glm::mat4 viewProj = Projection(drawn) * drawn.view;
     const glm::mat4 invView = glm::inverse(drawn.view);
     return View{drawn,
+                ViewportIn(drawn.viewport, target_),
                 ViewportPixels(drawn),
                 viewProj,
                 invView,
@@ -796,7 +824,7 @@ struct Renderer::ShadowSphere {
 
 Renderer::ShadowSphere Renderer::SliceSphere(const View& view) const {
     const ViewCamera& camera = view.camera;
-    const glm::ivec4 vp = view.viewport;
+    const glm::ivec4 vp = view.window;  // the shape the picture has, at any scene scale
     ShadowSphere out;
     // A sphere round the camera frustum slice that gets shadows.
     float farS = std::min(camera.far, env_.shadowDistance);
@@ -1160,7 +1188,7 @@ void Renderer::Composite(const View& view) {
             const glm::vec2 ndc = glm::vec2(clip) / clip.w;
             const glm::vec2 onViewport = ndc * 0.5f + 0.5f;
             in.sunUv =
-                (glm::vec2(vp.x, vp.y) + onViewport * glm::vec2(vp.z, vp.w)) / glm::vec2(size_);
+                (glm::vec2(vp.x, vp.y) + onViewport * glm::vec2(vp.z, vp.w)) / glm::vec2(target_);
             in.shaftColor = env_.sun.color * strength;
             in.skyColor = env_.skyColor;
             in.shafts = &env_.shafts;
@@ -1170,29 +1198,46 @@ void Renderer::Composite(const View& view) {
     // Edge smoothing reads the single-sampled picture (it runs only without multisampling)
     // and writes the window, or a picture of its own for the screen effects.
     const bool smooth = smoothing_ && m.targetSamples == 0 && m.sceneColorTex;
+    // A scene drawn smaller is finished at its own size, then scaled up to the window.
+    const bool scaled = target_ != size_;
+    GLuint finished = 0;  // the framebuffer that holds the finished picture at the target's size
     if (smooth && !effects) {
-        m.smoothing.Draw(m.sceneColorTex, size_, vp, 0);
+        finished = scaled ? m.FinishFramebuffer(target_) : 0;
+        m.smoothing.Draw(m.sceneColorTex, target_, vp, finished);
     } else if (!effects) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
-                          vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        finished = m.sceneFbo;
+        if (scaled && m.targetSamples > 0) {
+            m.Resolve(vp);  // a multisampled picture is resolved at its own size first
+            finished = m.resolveFbo;
+        } else if (!scaled) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
+                              vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     } else {
         in.scene = m.sceneColorTex;
         if (smooth) {
-            m.smoothing.Draw(m.sceneColorTex, size_, vp, m.smoothing.TargetFramebuffer(size_));
+            m.smoothing.Draw(m.sceneColorTex, target_, vp,
+                             m.smoothing.TargetFramebuffer(target_));
             in.scene = m.smoothing.TargetTexture();
         }
         if (m.targetSamples > 0) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m.resolveFbo);
-            glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
-                              vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            m.Resolve(vp);
             in.scene = m.resolveTex;
         }
-        in.targetSize = size_;
+        in.targetSize = target_;
         in.viewport = vp;
+        finished = scaled ? m.FinishFramebuffer(target_) : 0;
+        in.destination = finished;
         m.postFx.Draw(in);
+    }
+    if (scaled) {
+        const glm::ivec4 w = view.window;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, finished);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, w.x, w.y, w.x + w.z, w.y + w.w,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);

@@ -136,6 +136,13 @@ class Renderer {
     // default; off, every caster is drawn every frame, for comparing the two).
     void SetShadowCache(bool on) { shadowCache_ = on; }
 
+    // The 3D scene drawn into a target of this fraction of the window's size (0.25 to 1; see
+    // SceneTargetSize) and scaled up to the window with a linear filter, for a frame that runs
+    // over its budget; what is drawn on the window afterwards (widgets, text) keeps its full
+    // size. Takes effect at the next BeginFrame.
+    void SetSceneScale(float scale) { sceneScale_ = scale; }
+    float SceneScale() const { return sceneScale_; }
+
     // The global texture size limit (see Texture): 0 = full size, each level halves.
     void SetTextureSizeLimit(int level);
     int TextureSizeLimit() const;
@@ -157,13 +164,15 @@ class Renderer {
     // camera's viewport to the window. Leaves the window's framebuffer bound, viewport full.
     void Render(const ViewCamera& camera, std::span<const DrawItem> items, const FxList& fx = {});
 
-    // Projection used for a camera (aspect resolved against its viewport).
+    // Projection used for a camera (aspect resolved against its viewport on the window).
     glm::mat4 Projection(const ViewCamera& camera) const;
+    // The camera's viewport in the window's pixels.
     glm::ivec4 ViewportPixels(const ViewCamera& camera) const;
     const RenderStats& Stats() const { return stats_; }
     // Times each phase (see RenderStats); for benchmarks and a debug overlay.
     void SetProfiling(bool on) { profiling_ = on; }
-    glm::ivec2 TargetSize() const { return size_; }
+    // The size the scene is drawn at this frame: the window's, or less at a scene scale below 1.
+    glm::ivec2 TargetSize() const { return target_; }
 
   private:
     struct Impl;
@@ -184,7 +193,9 @@ class Renderer {
     std::unique_ptr<Impl> impl_;
     RenderEnvironment env_;
     RenderStats stats_;
-    glm::ivec2 size_{0};
+    glm::ivec2 size_{0};    // the window's drawable
+    glm::ivec2 target_{0};  // the scene's target
+    float sceneScale_ = 1.0f;
     int quality_ = 0;
     int samples_ = 0;
     int shadowCut_ = 0;
