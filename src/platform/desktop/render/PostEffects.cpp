@@ -19,10 +19,7 @@ void BindTexture(int unit, GLuint texture) {
 
 }  // namespace
 
-PostEffects::PostEffects() {
-    glGenVertexArrays(1, &vao_);
-    Composite(true, false, false);  // the grading variant, so a shader error shows at once
-}
+PostEffects::PostEffects() { glGenVertexArrays(1, &vao_); }
 
 PostEffects::~PostEffects() {
     for (Target& t : glow_) Release(t);

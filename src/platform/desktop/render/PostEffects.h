@@ -58,13 +58,13 @@ struct PostInput {
 // framebuffer. Needs a current GL 3.3 context for its whole life.
 class PostEffects {
   public:
-    // Throws std::runtime_error when a shader does not build (the grading composite at once,
-    // the others at the draw that first needs them).
     PostEffects();
     ~PostEffects();
     PostEffects(const PostEffects&) = delete;
     PostEffects& operator=(const PostEffects&) = delete;
 
+    // Builds each shader at the draw that first needs it: std::runtime_error when it does not
+    // build.
     void Draw(const PostInput& in);
 
   private:
