@@ -110,7 +110,10 @@ struct Renderer::ShadowSetup {
 };
 
 struct Renderer::Impl {
-    GlProgram depth, fx;
+    GlProgram depth;
+    // Trails, smoke and rain, built at their first draw: many frames have none, and each
+    // compiled program costs a software rasteriser megabytes.
+    std::unique_ptr<GlProgram> fx;
     PostEffects postFx;
     EdgeSmoothing smoothing;
     struct LitLoc {
@@ -395,16 +398,12 @@ struct Renderer::Impl {
                                 g.count);
     }
 
-    Impl()
-        : depth(shaders::kDepthVs, shaders::kDepthFs, "shadow depth"),
-          fx(shaders::kFxVs, shaders::kFxFs, "fx") {
+    Impl() : depth(shaders::kDepthVs, shaders::kDepthFs, "shadow depth") {
         // Build the common variants now so a shader error shows at construction.
         Lit(VariantIndex(4, false));
         Lit(VariantIndex(4, false, true));
         depthLightViewProj = depth.Uniform("uLightViewProj");
         glGenBuffers(1, &instanceVbo);
-        fxViewProj = fx.Uniform("uViewProj");
-        fxRound = fx.Uniform("uRound");
         glGenVertexArrays(1, &fxVao);
         glGenBuffers(1, &fxVbo);
         glBindVertexArray(fxVao);
@@ -579,6 +578,15 @@ struct Renderer::Impl {
     // Copies the saved patches back to where they came from.
     void RestorePatches(const std::vector<glm::ivec4>& rects,
                         const std::vector<glm::ivec2>& spots) const;
+
+    GlProgram& FxProgram() {
+        if (!fx) {
+            fx = std::make_unique<GlProgram>(shaders::kFxVs, shaders::kFxFs, "fx");
+            fxViewProj = fx->Uniform("uViewProj");
+            fxRound = fx->Uniform("uRound");
+        }
+        return *fx;
+    }
 
     void UploadFx(const std::vector<FxVertex>& v) {
         glBindBuffer(GL_ARRAY_BUFFER, fxVbo);
@@ -1128,15 +1136,19 @@ void Renderer::EffectsPass(const View& view, const FxList& fxList) {
         glBindVertexArray(0);
         return;
     }
-    m.fx.Use();
-    glUniformMatrix4fv(m.fxViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(m.fxVao);
+    bool programSet = false;
     auto drawFx = [&](bool round) {
         if (m.fxScratch.empty()) return;
+        if (!programSet) {
+            m.FxProgram().Use();
+            glUniformMatrix4fv(m.fxViewProj, 1, GL_FALSE, glm::value_ptr(view.viewProj));
+            programSet = true;
+        }
         m.UploadFx(m.fxScratch);
         glUniform1i(m.fxRound, round ? 1 : 0);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m.fxScratch.size()));
