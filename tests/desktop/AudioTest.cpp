@@ -20,6 +20,12 @@ float Peak(const std::vector<float>& v) {
     return m;
 }
 
+std::vector<float> Values(const SoundClip& c) {
+    std::vector<float> v(c.samples.size());
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = c.Sample(i);
+    return v;
+}
+
 TEST(SoundLibrary, AllClipsAreGenerated) {
     SoundLibrary lib(48000);
     const char* names[] = {"Engine",  "Horn",  "Click", "Buy",     "Error",    "Success",
@@ -30,19 +36,20 @@ TEST(SoundLibrary, AllClipsAreGenerated) {
         EXPECT_EQ(c->name, n);
         EXPECT_EQ(c->sampleRate, 48000);
         EXPECT_GT(c->samples.size(), 1000u) << n;
-        float p = Peak(c->samples);
+        const std::vector<float> v = Values(*c);
+        float p = Peak(v);
         EXPECT_GT(p, 0.2f) << n;
         EXPECT_LE(p, 1.0f) << n;
         if (c->loopable) {
             // The end joins the start: no step larger than the clip's typical sample step.
-            float join = std::abs(c->samples.back() - c->samples.front());
+            float join = std::abs(v.back() - v.front());
             float typical = 0.0f;
-            for (std::size_t i = 1; i < c->samples.size(); ++i) {
-                typical = std::max(typical, std::abs(c->samples[i] - c->samples[i - 1]));
+            for (std::size_t i = 1; i < v.size(); ++i) {
+                typical = std::max(typical, std::abs(v[i] - v[i - 1]));
             }
             EXPECT_LE(join, typical * 1.05f) << n;
         } else {
-            EXPECT_LT(std::abs(c->samples.back()), 0.02f) << n << " ends silent";
+            EXPECT_LT(std::abs(v.back()), 0.02f) << n << " ends silent";
         }
     }
     EXPECT_TRUE(lib.Get("Engine")->loopable);
@@ -52,6 +59,18 @@ TEST(SoundLibrary, AllClipsAreGenerated) {
         EXPECT_TRUE(lib.Get(bed)->loopable);
     EXPECT_EQ(lib.Get("Nope"), nullptr);
     EXPECT_EQ(lib.Names().size(), 12u);
+}
+
+// Samples are kept as 16 bits: within half a step of what was given, and beyond full scale
+// clamped to it rather than wrapped round.
+TEST(SoundClip, StoresSamplesAs16BitsClampedToFullScale) {
+    SoundClip c;
+    const std::vector<float> given = {0.0f, 0.5f, -0.25f, 1.0f, -1.0f, 1.7f, -3.0f};
+    const std::vector<float> kept = {0.0f, 0.5f, -0.25f, 1.0f, -1.0f, 1.0f, -1.0f};
+    c.SetSamples(given);
+    ASSERT_EQ(c.samples.size(), given.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_NEAR(c.Sample(i), kept[i], 0.5f * SoundClip::kScale) << given[i];
 }
 
 // The beds are made on their first Get: each is made once, and named before it is made.
@@ -69,7 +88,8 @@ TEST(Audio, MixPlaysStopsLoopsAndPitches) {
     dev.SetPaused(true);
     auto clip = std::make_shared<SoundClip>();
     clip->sampleRate = dev.SampleRate();
-    clip->samples.assign(static_cast<std::size_t>(dev.SampleRate() / 10), 0.5f);  // 0.1 s
+    clip->SetSamples(
+        std::vector<float>(static_cast<std::size_t>(dev.SampleRate() / 10), 0.5f));  // 0.1 s
     SoundPlayer player(dev, clip);
     std::vector<float> buf(512 * 2);
     dev.Mix(buf.data(), 512);

@@ -138,7 +138,7 @@ void AudioDevice::MixLocked(float* out, int frames) {
         Voice& v = *vp;
         if (!v.playing || !v.clip || v.clip->samples.empty()) continue;
         ++active;
-        const std::vector<float>& s = v.clip->samples;
+        const std::vector<std::int16_t>& s = v.clip->samples;
         const double len = static_cast<double>(s.size());
         const double step = v.pitch * static_cast<double>(v.clip->sampleRate) / sampleRate_;
         const float gl = v.volume * master_ * std::min(1.0f, 1.0f - v.pan);
@@ -158,18 +158,18 @@ void AudioDevice::MixLocked(float* out, int frames) {
             std::size_t i1 = i0 + 1;
             if (i1 >= s.size()) i1 = v.loop ? 0 : i0;
             float f = static_cast<float>(pos - static_cast<double>(i0));
-            float x = s[i0] + (s[i1] - s[i0]) * f;
+            const float a = s[i0], b = s[i1];
+            const float x = (a + (b - a) * f) * SoundClip::kScale;
             out[2 * i] += x * gl;
             out[2 * i + 1] += x * gr;
             pos += step;
         }
         v.position = pos;
     }
-    voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                                 [](const std::shared_ptr<Voice>& x) {
-                                     return x->oneShot && !x->playing;
-                                 }),
-                  voices_.end());
+    voices_.erase(
+        std::remove_if(voices_.begin(), voices_.end(),
+                       [](const std::shared_ptr<Voice>& x) { return x->oneShot && !x->playing; }),
+        voices_.end());
     // Soft limit so several loud voices do not clip harshly.
     float peak = 0.0f;
     for (int i = 0; i < 2 * frames; ++i) {

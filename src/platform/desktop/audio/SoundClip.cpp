@@ -11,8 +11,16 @@ namespace {
 
 constexpr double kTau = 2.0 * std::numbers::pi;
 
-std::shared_ptr<SoundClip> NewClip(const char* name, int rate, double seconds, bool loopable) {
-    auto c = std::make_shared<SoundClip>();
+// A clip while it is made: float samples, worked on in place, then stored as 16 bits.
+struct Draft {
+    std::string name;
+    int sampleRate = 48000;
+    std::vector<float> samples;
+    bool loopable = false;
+};
+
+std::shared_ptr<Draft> NewClip(const char* name, int rate, double seconds, bool loopable) {
+    auto c = std::make_shared<Draft>();
     c->name = name;
     c->sampleRate = std::max(rate, 1000);
     c->samples.assign(static_cast<std::size_t>(std::lround(seconds * c->sampleRate)), 0.0f);
@@ -20,12 +28,18 @@ std::shared_ptr<SoundClip> NewClip(const char* name, int rate, double seconds, b
     return c;
 }
 
-void Normalize(SoundClip& c, float peak) {
+// Scales the draft to `peak` and stores it.
+std::shared_ptr<const SoundClip> Finish(Draft& d, float peak) {
     float m = 0.0f;
-    for (float s : c.samples) m = std::max(m, std::abs(s));
-    if (m <= 0.0f) return;
-    float k = peak / m;
-    for (float& s : c.samples) s *= k;
+    for (float s : d.samples) m = std::max(m, std::abs(s));
+    if (m > 0.0f)
+        for (float& s : d.samples) s *= peak / m;
+    auto c = std::make_shared<SoundClip>();
+    c->name = std::move(d.name);
+    c->sampleRate = d.sampleRate;
+    c->loopable = d.loopable;
+    c->SetSamples(d.samples);
+    return c;
 }
 
 // Attack-decay envelope: linear rise over `attack` s, then exponential fall with `tau` s,
@@ -74,6 +88,13 @@ std::vector<float> LoopedNoise(std::size_t n, double alpha, std::uint32_t seed) 
 
 }  // namespace
 
+void SoundClip::SetSamples(std::span<const float> values) {
+    samples.resize(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        samples[i] =
+            static_cast<std::int16_t>(std::lround(std::clamp(values[i], -1.0f, 1.0f) * 32767.0f));
+}
+
 namespace clips {
 
 std::shared_ptr<const SoundClip> Engine(int rate) {
@@ -94,8 +115,7 @@ std::shared_ptr<const SoundClip> Engine(int rate) {
         double firing = 0.75 + 0.25 * std::sin(kTau * 25.0 * t);
         c->samples[i] = static_cast<float>(s * firing + 2.5 * noise[i]);
     }
-    Normalize(*c, 0.6f);
-    return c;
+    return Finish(*c, 0.6f);
 }
 
 std::shared_ptr<const SoundClip> Horn(int rate) {
@@ -108,8 +128,7 @@ std::shared_ptr<const SoundClip> Horn(int rate) {
         c->samples[i] = static_cast<float>(Harmonic(kTau * 415.0 * t, 8, 1.0) +
                                            Harmonic(kTau * 523.0 * t, 8, 1.0));
     }
-    Normalize(*c, 0.7f);
-    return c;
+    return Finish(*c, 0.7f);
 }
 
 std::shared_ptr<const SoundClip> Click(int rate) {
@@ -122,8 +141,7 @@ std::shared_ptr<const SoundClip> Click(int rate) {
         double s = 0.6 * u(rng) + std::sin(kTau * 2200.0 * t);
         c->samples[i] = static_cast<float>(s * Env(t, 0.0005, 0.004, 0.03, 0.005));
     }
-    Normalize(*c, 0.5f);
-    return c;
+    return Finish(*c, 0.5f);
 }
 
 std::shared_ptr<const SoundClip> Buy(int rate) {
@@ -135,8 +153,7 @@ std::shared_ptr<const SoundClip> Buy(int rate) {
         s += Bell(t - 0.08, 1760.0) * Env(t - 0.08, 0.003, 0.18, 0.52, 0.02);
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.6f);
-    return c;
+    return Finish(*c, 0.6f);
 }
 
 std::shared_ptr<const SoundClip> Error(int rate) {
@@ -149,8 +166,7 @@ std::shared_ptr<const SoundClip> Error(int rate) {
         s += Harmonic(kTau * 185.0 * t2, 6, 1.0, true) * Env(t2, 0.005, 0.0, 0.2, 0.03);
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.55f);
-    return c;
+    return Finish(*c, 0.55f);
 }
 
 std::shared_ptr<const SoundClip> Success(int rate) {
@@ -168,8 +184,7 @@ std::shared_ptr<const SoundClip> Success(int rate) {
         }
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.6f);
-    return c;
+    return Finish(*c, 0.6f);
 }
 
 std::shared_ptr<const SoundClip> Failure(int rate) {
@@ -188,8 +203,7 @@ std::shared_ptr<const SoundClip> Failure(int rate) {
         double s = Harmonic(phase, 5, 1.6) * Env(tn, 0.01, n == 2 ? 0.5 : 0.0, len, 0.04);
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.6f);
-    return c;
+    return Finish(*c, 0.6f);
 }
 
 std::shared_ptr<const SoundClip> Alarm(int rate) {
@@ -204,8 +218,7 @@ std::shared_ptr<const SoundClip> Alarm(int rate) {
         c->samples[i] = static_cast<float>(Harmonic(phase, 4, 1.0, true));
         phase += kTau * f / sr;
     }
-    Normalize(*c, 0.5f);
-    return c;
+    return Finish(*c, 0.5f);
 }
 
 std::shared_ptr<const SoundClip> Hum(int rate) {
@@ -223,8 +236,7 @@ std::shared_ptr<const SoundClip> Hum(int rate) {
         double breath = 1.0 + 0.08 * std::sin(kTau * 0.25 * t);
         c->samples[i] = static_cast<float>(mains + buzz + 9.0 * air[i] * breath);
     }
-    Normalize(*c, 0.3f);
-    return c;
+    return Finish(*c, 0.3f);
 }
 
 std::shared_ptr<const SoundClip> Traffic(int rate) {
@@ -254,8 +266,7 @@ std::shared_ptr<const SoundClip> Traffic(int rate) {
         }
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.35f);
-    return c;
+    return Finish(*c, 0.35f);
 }
 
 std::shared_ptr<const SoundClip> Outdoors(int rate) {
@@ -288,8 +299,7 @@ std::shared_ptr<const SoundClip> Outdoors(int rate) {
         }
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.35f);
-    return c;
+    return Finish(*c, 0.35f);
 }
 
 std::shared_ptr<const SoundClip> Rain(int rate) {
@@ -316,8 +326,7 @@ std::shared_ptr<const SoundClip> Rain(int rate) {
         const double s = 1.6 * hiss[i] + 6.0 * rush[i] + 0.9 * grit[i] * patter[i];
         c->samples[i] = static_cast<float>(s);
     }
-    Normalize(*c, 0.3f);
-    return c;
+    return Finish(*c, 0.3f);
 }
 
 }  // namespace clips

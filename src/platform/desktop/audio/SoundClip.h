@@ -1,20 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bd {
 
-// Mono float samples (-1..1) at a sample rate. Shared read-only between the game and the
+// Mono samples at a sample rate, kept as 16 bits (the whole range an ear tells apart, at half
+// the memory of floats; the mixer works in float). Shared read-only between the game and the
 // audio callback through shared_ptr<const SoundClip>.
 struct SoundClip {
+    static constexpr float kScale = 1.0f / 32767.0f;  // a stored sample to -1..1
+
     std::string name;
     int sampleRate = 48000;
-    std::vector<float> samples;
+    std::vector<std::int16_t> samples;
     bool loopable = false;  // ends join without a click (engine, horn, alarm, the ambient beds)
+
+    float Sample(std::size_t i) const { return static_cast<float>(samples[i]) * kScale; }
+    // Stores -1..1 values (beyond that clamped), rounded to the nearest step.
+    void SetSamples(std::span<const float> values);
 
     double Length() const {
         return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0;
