@@ -41,6 +41,10 @@ GlProgram::GlProgram(const char* vs, const char* fs, const char* name) {
     glAttachShader(id_, v);
     glAttachShader(id_, f);
     glLinkProgram(id_);
+    // Detached, the shaders are deleted now rather than when the program is: an attached shader
+    // keeps its source and compiled form for as long as the program lives.
+    glDetachShader(id_, v);
+    glDetachShader(id_, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;
