@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuild.h"
+#include "platform/ui/WidgetHit.h"
 
 namespace {
 
@@ -49,23 +50,25 @@ BENCHMARK(BM_FrameOfUpdatingComponents)
     ->Args({10000, 10000})
     ->Unit(benchmark::kMicrosecond);
 
-// A screen of `widgets` widgets on panels (two closed dialogs among them) with one button held:
-// each frame the held button asks whether a dialog has opened over it.
+// A screen of `widgets` widgets on panels, two of them closed dialogs, and a button on none.
+Button* BuildWidgetScreen(Scene& s, int widgets) {
+    for (int i = 0; i < widgets / 10; ++i) {
+        Panel* panel = i < 2 ? ui::MakeDialog(s, "Dialog" + std::to_string(i), {}, glm::vec4(1))
+                             : ui::MakePanel(s, "Panel" + std::to_string(i), {}, glm::vec4(1));
+        for (int j = 0; j < 9; ++j)
+            ui::MakeButton(s, "Button" + std::to_string(i * 10 + j), "B", {}, &panel->gameObject());
+        if (i < 2) panel->gameObject().SetActive(false);
+    }
+    return ui::MakeButton(s, "Throttle", "Go", {});
+}
+
+// That screen with its button held: each frame the held button asks whether a dialog has
+// opened over it.
 void BM_FrameWithHeldButton(benchmark::State& state) {
     const int widgets = static_cast<int>(state.range(0));
     Engine engine;
     Button* held = nullptr;
-    engine.RegisterScene("Bench", [&](Scene& s) {
-        for (int i = 0; i < widgets / 10; ++i) {
-            Panel* panel = i < 2 ? ui::MakeDialog(s, "Dialog" + std::to_string(i), {}, glm::vec4(1))
-                                 : ui::MakePanel(s, "Panel" + std::to_string(i), {}, glm::vec4(1));
-            for (int j = 0; j < 9; ++j)
-                ui::MakeButton(s, "Button" + std::to_string(i * 10 + j), "B", {},
-                               &panel->gameObject());
-            if (i < 2) panel->gameObject().SetActive(false);
-        }
-        held = ui::MakeButton(s, "Throttle", "Go", {});
-    });
+    engine.RegisterScene("Bench", [&](Scene& s) { held = BuildWidgetScreen(s, widgets); });
     engine.LoadScene("Bench");
     engine.Frame(1.0 / 60);
     engine.Frame(1.0 / 60);
@@ -75,6 +78,21 @@ void BM_FrameWithHeldButton(benchmark::State& state) {
     state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_FrameWithHeldButton)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The widgets a window frame draws, which its painter asks for once a frame: the same screen,
+// unchanged since the last frame.
+void BM_ShownWidgets(benchmark::State& state) {
+    const int widgets = static_cast<int>(state.range(0));
+    Engine engine;
+    engine.RegisterScene("Bench", [&](Scene& s) { BuildWidgetScreen(s, widgets); });
+    engine.LoadScene("Bench");
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60);
+    const Scene& scene = *engine.activeScene();
+    for (auto _ : state) benchmark::DoNotOptimize(ui::ShownWidgets(scene));
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_ShownWidgets)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Follows the tagged car every frame, as the chase cameras do.
 class TagFollower : public Component {

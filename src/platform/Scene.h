@@ -16,6 +16,7 @@ namespace bd {
 class Engine;
 class Panel;
 class ScenePhysics;
+class Widget;
 
 // The objects of one loaded scene and the routines its components run. Objects are kept in
 // creation order, which is the scene order that lookups and scripts use.
@@ -80,15 +81,19 @@ class Scene {
 
     // Rises whenever the set of shown widgets or the object tree changes: a widget is shown,
     // hidden, added or destroyed, an object changes parent, a panel becomes or stops being a
-    // dialog (CanvasChanged). The newest open dialog found at an equal count still holds.
+    // dialog (CanvasChanged). The drawing order and the newest open dialog found at an equal
+    // count still hold.
     std::uint64_t canvasVersion() const { return canvasVersion_; }
     void CanvasChanged() { ++canvasVersion_; }
-    // The newest open dialog as last found (ui::TopDialog), with the canvas version it holds for.
-    struct TopDialogCache {
-        std::uint64_t version = 0;  // canvas versions count from 1
+    // The shown widgets in drawing order (ui::ShownWidgets) and the newest open dialog
+    // (ui::TopDialog) as last found, each with the canvas version it holds for.
+    struct CanvasCache {
+        std::uint64_t shownVersion = 0;  // canvas versions count from 1
+        std::vector<Widget*> shown;
+        std::uint64_t topVersion = 0;
         Panel* top = nullptr;
     };
-    TopDialogCache& topDialogCache() const { return topDialog_; }
+    CanvasCache& canvasCache() const { return canvas_; }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     const std::vector<Component*>& components() const { return components_; }
@@ -175,7 +180,7 @@ class Scene {
     std::uint64_t nextOrder_ = 1;
     std::uint64_t structureVersion_ = 1;
     std::uint64_t canvasVersion_ = 1;
-    mutable TopDialogCache topDialog_;
+    mutable CanvasCache canvas_;
     std::uint64_t objectsMade_ = 0;
     // The objects of each tag but the empty one, in scene (creation) order, hidden ones too.
     std::unordered_map<std::string, std::vector<GameObject*>> tagged_;

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Reflection.h"
@@ -118,8 +119,8 @@ TEST(PanelStack, AShortcutUnderADialogLeavesTheKeyToTheDialogsOwnButton) {
     EXPECT_EQ(st.pressed, std::vector<std::string>{"OlderButton"});
 }
 
-// The scene keeps its top dialog between changes of what it shows; these hold the kept one to
-// the one the drawing order gives at that moment.
+// The scene keeps its drawing order and top dialog between changes of what it shows; these hold
+// the kept ones to what a fresh look gives at that moment.
 
 TEST(PanelStack, TheKeptTopDialogFollowsShowsHidesDestroysAndReparenting) {
     Stack st;
@@ -222,7 +223,7 @@ TEST(PanelStack, EachSceneKeepsItsOwnTopDialog) {
     EXPECT_FALSE(second->Press());
 }
 
-TEST(PanelStack, TheKeptTopDialogMatchesTheDrawingOrderThroughRandomChanges) {
+TEST(PanelStack, TheKeptDrawingOrderAndTopDialogMatchAFreshLookThroughRandomChanges) {
     Stack st;
     Scene& s = st.fx.scene();
     std::mt19937 rng(18);
@@ -270,15 +271,21 @@ TEST(PanelStack, TheKeptTopDialogMatchesTheDrawingOrderThroughRandomChanges) {
                 st.fx.Frames(1);
                 break;
         }
+        // What the scene kept, then what a fresh look finds.
+        const std::vector<Widget*> kept = ui::ShownWidgets(s);
+        const Panel* keptTop = ui::TopDialog(s);
+        std::vector<std::pair<const GameObject*, bool>> takes;
+        for (const auto& object : s.objects())
+            if (object->GetComponent<Button>() && !object->destroyed())
+                takes.emplace_back(object.get(), ui::TakesInput(*object));
+        s.CanvasChanged();
         const std::vector<Widget*> shown = ui::ShownWidgets(s);
+        ASSERT_EQ(kept, shown) << "step " << step;
         const Panel* drawnTop = ui::TopDialog(shown);
-        ASSERT_EQ(ui::TopDialog(s), drawnTop) << "step " << step;
-        for (const auto& object : s.objects()) {
-            const Button* b = object->GetComponent<Button>();
-            if (!b || object->destroyed()) continue;
-            ASSERT_EQ(ui::TakesInput(*object), !drawnTop || ui::DialogOf(*object) == drawnTop)
+        ASSERT_EQ(keptTop, drawnTop) << "step " << step;
+        for (const auto& [object, took] : takes)
+            ASSERT_EQ(took, !drawnTop || ui::DialogOf(*object) == drawnTop)
                 << "step " << step << ", " << object->name;
-        }
     }
 }
 

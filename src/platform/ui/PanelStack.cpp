@@ -72,9 +72,11 @@ Panel* DialogOf(const GameObject& object) {
 }
 
 Panel* TopDialog(const Scene& scene) {
-    Scene::TopDialogCache& cache = scene.topDialogCache();
-    if (cache.version != scene.canvasVersion())
-        cache = {scene.canvasVersion(), FindTopDialog(scene)};
+    Scene::CanvasCache& cache = scene.canvasCache();
+    if (cache.topVersion != scene.canvasVersion()) {
+        cache.top = FindTopDialog(scene);
+        cache.topVersion = scene.canvasVersion();
+    }
     return cache.top;
 }
 

@@ -42,15 +42,19 @@ void CollectShown(const GameObject& o, std::size_t layer, std::vector<Layer>& la
 }  // namespace
 
 std::vector<Widget*> ShownWidgets(const Scene& scene) {
+    Scene::CanvasCache& cache = scene.canvasCache();
+    if (cache.shownVersion == scene.canvasVersion()) return cache.shown;
     std::vector<Layer> layers(1);
     for (const auto& o : scene.objects())
         if (!o->parent() && !o->destroyed()) CollectShown(*o, 0, layers);
     std::stable_sort(layers.begin() + 1, layers.end(), [](const Layer& a, const Layer& b) {
         return std::pair(a.since, a.order) < std::pair(b.since, b.order);
     });
-    std::vector<Widget*> out;
-    for (const Layer& l : layers) out.insert(out.end(), l.widgets.begin(), l.widgets.end());
-    return out;
+    cache.shown.clear();
+    for (const Layer& l : layers)
+        cache.shown.insert(cache.shown.end(), l.widgets.begin(), l.widgets.end());
+    cache.shownVersion = scene.canvasVersion();
+    return cache.shown;
 }
 
 bool TakesPointer(const Widget& w) {

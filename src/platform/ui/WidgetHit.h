@@ -14,7 +14,9 @@ namespace bd::ui {
 // The widgets a frame shows, in draw order (later ones are drawn over earlier ones): first those
 // on no open dialog, then each open dialog's, oldest dialog first (see PanelStack.h). Within
 // each of these layers the objects without a parent come in scene order, each followed by its
-// children, depth first, so a widget added to a panel later still draws with that panel.
+// children, depth first, so a widget added to a panel later still draws with that panel. The
+// scene keeps the list until its canvas changes (Scene::canvasVersion), so a frame that asks
+// again walks nothing.
 std::vector<Widget*> ShownWidgets(const Scene& scene);
 
 // Widgets that take a press: buttons, sliders, toggles, drop-downs, text entries and pointer
