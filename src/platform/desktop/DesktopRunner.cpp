@@ -38,25 +38,40 @@ using Clock = std::chrono::steady_clock;
 // A long stall (a dragged window, a breakpoint) must not become one huge simulation step.
 constexpr double kMaxFrameTime = 0.1;
 
-// Frame durations for --stats.
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Frame durations for --stats, with the adaptive cut each frame was drawn at.
 class FrameStats {
   public:
-    void Add(double seconds) { ms_.push_back(seconds * 1000.0); }
+    void Add(double seconds, int cut) {
+        ms_.push_back(seconds * 1000.0);
+        cuts_.push_back(std::clamp(cut, 0, AdaptiveQuality::kSteps));
+    }
     // The first frame (shader builds, first uploads) is left out.
     void Print(std::FILE* out) const {
         if (ms_.size() < 2) return;
         std::vector<double> v(ms_.begin() + 1, ms_.end());
-        std::sort(v.begin(), v.end());
-        std::size_t n = v.size();
-        double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-        std::fprintf(out, "frame time: median %.2f ms, worst %.2f ms over %zu frames\n", median,
-                     v.back(), n);
+        std::fprintf(out, "frame time: median %.2f ms, worst %.2f ms over %zu frames\n",
+                     Median(v), *std::max_element(v.begin(), v.end()), v.size());
+        for (int cut = 1; cut <= AdaptiveQuality::kSteps; ++cut) {
+            std::vector<double> at;
+            for (std::size_t i = 1; i < ms_.size(); ++i)
+                if (cuts_[i] == cut) at.push_back(ms_[i]);
+            if (!at.empty())
+                std::fprintf(out, "  at adaptive cut %d: %zu frames, median %.2f ms\n", cut,
+                             at.size(), Median(at));
+        }
         std::fprintf(out, "peak memory: %.1f MiB\n",
                      static_cast<double>(PeakResidentBytes()) / (1024.0 * 1024.0));
     }
 
   private:
     std::vector<double> ms_;
+    std::vector<int> cuts_;
 };
 
 // One run of the game in a window: the SDL event pump, the engine's frames, drawing, sound.
@@ -125,7 +140,7 @@ class WindowedGame {
             }
             window_.Swap();
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            stats_.Add(seconds);
+            stats_.Add(seconds, engine_.render.adaptiveQuality ? engine_.render.adaptiveCut : 0);
             Adapt(seconds);
             if (lastFrame) break;
         }
