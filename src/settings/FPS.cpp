@@ -46,7 +46,7 @@ std::string FPS::LabelText() const {
 }
 
 void FPS::OnGUI() {
-    engine().gui.Label(kX, kY, kWidth, kFontSize * 1.25f * kMostLines, LabelText(), color,
+    engine().gui.Label(kX, kY, kWidth, kFontSize * kMostLines, LabelText(), color,
                        kFontSize);
 }
 

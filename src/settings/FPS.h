@@ -14,7 +14,7 @@ class FPS : public Component {
     BD_COMPONENT(FPS)
   public:
     // The label's place and font size on the 1280x720 canvas.
-    static constexpr float kX = 904.f, kY = 94.f, kWidth = 152.f, kFontSize = 18.f;
+    static constexpr float kX = 904.f, kY = 92.f, kWidth = 152.f, kFontSize = 16.f;
     static constexpr int kMostLines = 6;  // the rate, "lowered:" and what each kind of step cut
 
     float deltaTime = 0.f;  // the smoothed frame time in seconds
