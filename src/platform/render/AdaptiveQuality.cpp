@@ -12,7 +12,7 @@ namespace {
 constexpr AdaptiveCutLook kLooks[AdaptiveQuality::kSteps + 1] = {
     {true, 0, true, 1.0f},   {false, 0, true, 1.0f},  {false, 1, true, 1.0f},
     {false, 2, true, 1.0f},  {false, 2, false, 1.0f}, {false, 2, false, 0.75f},
-    {false, 2, false, 0.5f},
+    {false, 2, false, 0.5f},  {false, 2, false, 0.4f},
 };
 
 // What each step says it dropped. A later step of the same kind replaces an earlier one's
@@ -24,6 +24,7 @@ struct StepWords {
 constexpr StepWords kWords[AdaptiveQuality::kSteps] = {
     {"no anti-aliasing", 0}, {"smaller shadows", 1}, {"no shadows", 1},
     {"no glow or rays", 2},  {"scene at 75 %", 3},   {"scene at 50 %", 3},
+    {"scene at 40 %", 3},
 };
 constexpr int kKinds = 4;
 
@@ -80,7 +81,7 @@ AdaptiveCutLook AdaptiveCutLookAt(int cut) {
 }
 
 unsigned AdaptiveStepsThatApply(const RenderSettings& r) {
-    unsigned applies = 1u << 4 | 1u << 5;
+    unsigned applies = 1u << 4 | 1u << 5 | 1u << 6;
     if (r.antiAliasing > 0 || r.edgeSmoothing) applies |= 1u;
     if (QualityLevelAt(r.qualityLevel).shadows) applies |= 1u << 1 | 1u << 2;
     if (r.bloom || r.lightShafts) applies |= 1u << 3;

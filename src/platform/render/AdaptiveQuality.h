@@ -10,7 +10,7 @@ struct RenderSettings;
 // Lowers the picture while frames run over their budget, and raises it again when there is
 // room: the steps, cheapest loss first, are no anti-aliasing, a shadow map of half the size,
 // no shadows, no glow or sun rays, the 3D scene drawn at three quarters of the window's size,
-// then at half (scaled up to the window; widgets and text stay at full size). Frame times are
+// then at half, then at 40 % (scaled up to the window; widgets and text stay at full size). Frame times are
 // judged by their median over a period of a few seconds, so a single slow frame (a scene load,
 // a new shadow layer) changes nothing. Going back up is a try: if the frames then run over
 // again, it steps down and waits twice as long before the next try.
@@ -18,8 +18,8 @@ struct RenderSettings;
 class AdaptiveQuality {
   public:
     // 1 no anti-aliasing, 2 half shadow map, 3 no shadows, 4 no glow or rays, 5 scene at 3/4,
-    // 6 scene at 1/2.
-    static constexpr int kSteps = 6;
+    // 6 scene at 1/2, 7 scene at 2/5.
+    static constexpr int kSteps = 7;
 
     struct Settings {
         double budget = 1.0 / 60.0;  // seconds a frame may take

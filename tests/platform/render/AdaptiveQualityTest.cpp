@@ -10,10 +10,10 @@
 namespace bd {
 namespace {
 
-constexpr unsigned kAll = 63u;             // anti-aliasing, shadows, glow, the scene's size
-constexpr unsigned kNewPlayer = 54u;       // no anti-aliasing or glow to drop
-constexpr unsigned kNoAntiAliasing = 62u;  // shadows, glow, the scene's size
-constexpr unsigned kScaleOnly = 48u;       // nothing to drop but the scene's size
+constexpr unsigned kAll = 127u;             // anti-aliasing, shadows, glow, the scene's size
+constexpr unsigned kNewPlayer = 118u;       // no anti-aliasing or glow to drop
+constexpr unsigned kNoAntiAliasing = 126u;  // shadows, glow, the scene's size
+constexpr unsigned kScaleOnly = 112u;       // nothing to drop but the scene's size
 constexpr double kSlow = 0.030, kFast = 0.010, kAtBudget = 0.0165;
 
 // Feeds `seconds` of frames of `frame` seconds each; returns the cuts seen after each period.
@@ -30,10 +30,11 @@ TEST(AdaptiveQuality, StepsDownAStepAPeriodWhileFramesRunOverTheBudget) {
         unsigned applies;
         std::vector<int> cuts;
     } cases[] = {
-        {"anti-aliasing, half shadows, none, glow, scene at 3/4, at 1/2", kAll, {1, 2, 3, 4, 5, 6}},
-        {"without anti-aliasing that step is skipped", kNoAntiAliasing, {2, 3, 4, 5, 6}},
-        {"a new player's settings: shadows, then the scene's size", kNewPlayer, {2, 3, 5, 6}},
-        {"quality Low: only the scene's size", kScaleOnly, {5, 6}},
+        {"anti-aliasing, half shadows, none, glow, scene at 3/4, 1/2, 2/5", kAll,
+         {1, 2, 3, 4, 5, 6, 7}},
+        {"without anti-aliasing that step is skipped", kNoAntiAliasing, {2, 3, 4, 5, 6, 7}},
+        {"a new player's settings: shadows, then the scene's size", kNewPlayer, {2, 3, 5, 6, 7}},
+        {"quality Low: only the scene's size", kScaleOnly, {5, 6, 7}},
         {"with nothing to drop nothing changes", 0u, {}},
     };
     for (const auto& c : cases) {
@@ -85,10 +86,11 @@ TEST(AdaptiveQuality, FramesThatAreNoTimesAreIgnoredAndResetLiftsTheCut) {
 
 TEST(AdaptiveQuality, StepsBackUpPastTheStepsThatApplyNothing) {
     AdaptiveQuality a;
-    Feed(a, kSlow, 8.1, kNewPlayer);
-    ASSERT_EQ(a.Cut(), 6);
-    // Up from the half-size scene: 3/4, then the shadows back (the glow step is skipped), each
-    // after its wait.
+    Feed(a, kSlow, 10.1, kNewPlayer);
+    ASSERT_EQ(a.Cut(), 7);
+    // Up from the smallest scene: 1/2, 3/4, then the shadows back (the glow step is skipped),
+    // each after its wait.
+    EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{6});
     EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{5});
     EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{3});
     EXPECT_EQ(Feed(a, kFast, 10.0, kNewPlayer), std::vector<int>{2});
@@ -102,7 +104,8 @@ TEST(AdaptiveQuality, EachCutDrawsWhatItsStepsLeave) {
     } cases[] = {
         {0, {true, 0, true, 1.0f}},   {1, {false, 0, true, 1.0f}},  {2, {false, 1, true, 1.0f}},
         {3, {false, 2, true, 1.0f}},  {4, {false, 2, false, 1.0f}}, {5, {false, 2, false, 0.75f}},
-        {6, {false, 2, false, 0.5f}}, {-3, {true, 0, true, 1.0f}},  {99, {false, 2, false, 0.5f}},
+        {6, {false, 2, false, 0.5f}}, {7, {false, 2, false, 0.4f}}, {-3, {true, 0, true, 1.0f}},
+        {99, {false, 2, false, 0.4f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cut);
@@ -144,9 +147,10 @@ TEST(AdaptiveQuality, TheNoteSaysWhatWasDropped) {
         {4, kAll, "lowered: no anti-aliasing, no shadows, no glow or rays"},
         {5, kNewPlayer, "lowered: no shadows, scene at 75 %"},
         {6, kNewPlayer, "lowered: no shadows, scene at 50 %"},
+        {7, kNewPlayer, "lowered: no shadows, scene at 40 %"},
         {6, kScaleOnly, "lowered: scene at 50 %"},
         {1, kNewPlayer, ""},  // a step that dropped nothing says nothing
-        {9, kScaleOnly, "lowered: scene at 50 %"},
+        {9, kScaleOnly, "lowered: scene at 40 %"},
         {-1, kAll, ""},
     };
     for (const auto& c : cases) {
