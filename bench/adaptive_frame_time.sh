@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The city's window with a new player's settings (1280x720, Mesa's software renderer llvmpipe,
-# a private Xvfb), 900 frames with --stats: adaptive quality on, then "FixedQuality" on, each in
-# a fresh data folder, taking turns for RUNS rounds; then, as many rounds, each of adaptive
-# quality's cuts held with --quality-cut (0 none, 3 no shadows, 5 the scene at 3/4, 6 at 1/2).
+# a private Xvfb), 900 frames with --stats: adaptive quality on, "FixedQuality" on, and some of
+# adaptive quality's cuts held with --quality-cut (0 none, 3 no shadows, 5 the scene at 3/4,
+# 6 at 1/2, 7 at 2/5), each in a fresh data folder, taking turns for RUNS rounds.
 # Prints every run's median (and, for adaptive quality, the frames it spent at each cut), the
 # least, middle and most of the medians of each, and the load average before and after. With
 # --with-suite the whole test suite of BUILD_DIR runs over and over alongside (ctest -j8), the
@@ -47,7 +47,7 @@ summary() {  # name, medians...
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 declare -A medians
-kinds=(adaptive fixed cut0 cut3 cut5 cut6)
+kinds=(adaptive fixed cut0 cut3 cut5 cut6 cut7)
 for round in $(seq "$runs"); do
   for kind in "${kinds[@]}"; do
     data="$work/$kind-$round"
