@@ -106,15 +106,17 @@ std::vector<GameObject*> Scene::FindAllWithTag(const std::string& tag) const {
     return out;
 }
 
+void Scene::Untag(GameObject& object, const std::string& tag) {
+    if (tag.empty()) return;
+    const auto list = tagged_.find(tag);
+    if (list == tagged_.end()) return;
+    std::erase(list->second, &object);
+    if (list->second.empty()) tagged_.erase(list);
+}
+
 void Scene::Retag(GameObject& object, const std::string& from) {
     if (object.created_ == 0) return;  // not made by this scene, so never found by it
-    if (!from.empty()) {
-        const auto old = tagged_.find(from);
-        if (old != tagged_.end()) {
-            std::erase(old->second, &object);
-            if (old->second.empty()) tagged_.erase(old);
-        }
-    }
+    Untag(object, from);
     if (object.tag.empty()) return;
     std::vector<GameObject*>& list = tagged_[object.tag.str()];
     const auto at = std::upper_bound(
@@ -325,13 +327,7 @@ void Scene::DestroyNow(GameObject& object) {
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
     ++canvasVersion_;
-    if (!object.tag.empty()) {
-        const auto list = tagged_.find(object.tag.str());
-        if (list != tagged_.end()) {
-            std::erase(list->second, &object);
-            if (list->second.empty()) tagged_.erase(list);
-        }
-    }
+    Untag(object, object.tag);
     std::erase_if(objects_, [&object](auto& o) { return o.get() == &object; });
 }
 

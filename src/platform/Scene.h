@@ -165,6 +165,7 @@ class Scene {
     }
     // The object's tag changed from `from` (GameObject's ObjectTag tells).
     void Retag(GameObject& object, const std::string& from);
+    void Untag(GameObject& object, const std::string& tag);
 
     Engine* engine_;
     std::string name_;
