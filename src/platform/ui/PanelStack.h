@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 namespace bd {
@@ -29,10 +28,6 @@ Panel* TopDialog(const std::vector<Widget*>& shown);
 // modal panel whose component is turned off is no dialog: its widgets draw with the layer
 // under it.
 Panel* DialogOf(const GameObject& object);
-
-// When the object was last shown, itself or through a parent (GameObject::shownAt): a dialog
-// shown later lies over one shown earlier.
-std::uint64_t ShownSince(const GameObject& object);
 
 // True when the player's input reaches the object: no dialog is open, or it lies on the top one
 // (not on a dialog opened inside it).

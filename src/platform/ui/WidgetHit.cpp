@@ -19,6 +19,14 @@ namespace bd::ui {
 
 namespace {
 
+// When the object was last shown, itself or through a parent (GameObject::shownAt): a dialog
+// shown later lies over one shown earlier.
+std::uint64_t ShownSince(const GameObject& o) {
+    std::uint64_t since = 0;
+    for (const GameObject* p = &o; p; p = p->parent()) since = std::max(since, p->shownAt());
+    return since;
+}
+
 struct Layer {
     std::uint64_t since = 0;  // when its dialog was last shown, itself or through a parent
     std::size_t order = 0;    // of two dialogs shown together, the later in the tree lies on top
