@@ -140,8 +140,8 @@ PhysicsWorld::~PhysicsWorld() {
     joints_.clear();
     vehicles_.clear();
     vehicleOfChassis_.clear();
-    for (auto& [id, b] : bodies_) RemoveFromWorld(*b);
-    bodyById_.clear();
+    for (auto& b : bodies_)
+        if (b) RemoveFromWorld(*b);
     bodies_.clear();
     world_.reset();
 }
@@ -372,17 +372,16 @@ BodyHandle PhysicsWorld::CreateBody(const RigidBodyDesc& desc) {
     BodyHandle h{NextId()};
     auto body = std::make_unique<PhysicsBody>(*this, h, desc);
     PhysicsBody* raw = body.get();
-    bodies_.emplace(h.id, std::move(body));
-    if (bodyById_.size() <= h.id) bodyById_.resize(h.id + 1, nullptr);
-    bodyById_[h.id] = raw;
+    if (bodies_.size() <= h.id) bodies_.resize(h.id + 1);
+    bodies_[h.id] = std::move(body);
     if (!raw->IsStatic()) moving_.push_back(raw);
     AddToWorld(*raw);
     return h;
 }
 
 void PhysicsWorld::DestroyBody(BodyHandle h) {
-    auto it = bodies_.find(h.id);
-    if (it == bodies_.end()) return;
+    PhysicsBody* raw = Body(h);
+    if (!raw) return;
     auto v = vehicleOfChassis_.find(h.id);
     if (v != vehicleOfChassis_.end()) {
         DestroyVehicle(VehicleHandle{v->second});  // comes back here for the chassis
@@ -396,16 +395,19 @@ void PhysicsWorld::DestroyBody(BodyHandle h) {
             ++j;
         }
     }
-    PhysicsBody* raw = it->second.get();
     RemoveFromWorld(*raw);
     moving_.erase(std::remove(moving_.begin(), moving_.end(), raw), moving_.end());
     DropPairsOf(h.id);
-    bodyById_[h.id] = nullptr;
-    bodies_.erase(it);
+    bodies_[h.id].reset();
 }
 
 PhysicsBody* PhysicsWorld::Body(BodyHandle h) const {
-    return h.id < bodyById_.size() ? bodyById_[h.id] : nullptr;
+    return h.id < bodies_.size() ? bodies_[h.id].get() : nullptr;
+}
+
+std::size_t PhysicsWorld::BodyCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return b != nullptr; }));
 }
 
 JointHandle PhysicsWorld::CreatePointJoint(BodyHandle a, BodyHandle b, const glm::vec3& pivotInA,

@@ -76,7 +76,7 @@ class PhysicsWorld {
     // dropped: no exit event follows, and pending events naming it are discarded.
     void DestroyBody(BodyHandle h);
     PhysicsBody* Body(BodyHandle h) const;
-    std::size_t BodyCount() const { return bodies_.size(); }
+    std::size_t BodyCount() const;
 
     // A ball joint (trailer hitch): pivots in each body's local frame (object origin).
     // An invalid `b` pins `a` to the world at its pivot. The two bodies do not collide with
@@ -180,10 +180,9 @@ class PhysicsWorld {
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
 
-    std::map<std::uint32_t, std::unique_ptr<PhysicsBody>> bodies_;  // ordered: deterministic
-    // The same bodies by id (null where none lives), so that a component's body is found each
-    // step without a search.
-    std::vector<PhysicsBody*> bodyById_;
+    // The bodies by id (null where none lives), so that a component's body is found each step
+    // without a search; walked in id order, which is deterministic.
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<PhysicsBody*> moving_;  // non-static bodies, creation order
     std::map<std::uint32_t, Joint> joints_;
     std::map<std::uint32_t, Area> areas_;
