@@ -189,9 +189,12 @@ StoreFile::OpenResult StoreFile::Open(const fs::path& file, StoreCache& cache, s
         return OpenResult::Unwritable;
     }
     sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(file_.c_str(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // One thread at a time uses the connection (see the class), so SQLite's own locking of every
+    // call is not needed.
+    int rc = sqlite3_open_v2(
+        file_.c_str(), &db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX,
+        nullptr);
     // A malformed file is the caller's to move aside; on any other error the file stays where it
     // is, and what can still be read from it is loaded.
     auto fail = [&](int code) {
