@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -131,6 +132,7 @@ void BM_HandOver(benchmark::State& state) {
     std::int32_t v = kKeys;
     double clock = 0;
     store.Tick(clock);
+    std::vector<double> took;
     for (auto _ : state) {
         for (std::size_t n = 0; n < changed; ++n) {
             store.WriteInt(keys[i], ++v);
@@ -143,11 +145,17 @@ void BM_HandOver(benchmark::State& state) {
         else
             store.SaveStore();
         const auto t1 = std::chrono::steady_clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        state.SetIterationTime(seconds);
+        took.push_back(seconds);
         store.Flush();
         if (store.PendingCount() != 0) state.SkipWithError("the commit failed");
     }
-    state.counters["keys"] = static_cast<double>(changed);
+    std::sort(took.begin(), took.end());
+    if (!took.empty()) {
+        state.counters["p99_us"] = took[took.size() * 99 / 100] * 1e6;
+        state.counters["max_us"] = took.back() * 1e6;
+    }
 }
 BENCHMARK(BM_HandOver)
     ->ArgsProduct({{3, 20}, {0, 1}})
@@ -176,7 +184,7 @@ void BM_SaveStore(benchmark::State& state) {
     }
     state.counters["keys/commit"] = static_cast<double>(changed);
 }
-BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveStore)->Arg(1)->Arg(1000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A commit of a few keys beside the least a durable write can cost on the same disk: one byte
 // written with fdatasync, each timed in turn in every iteration so that both meet the same load.

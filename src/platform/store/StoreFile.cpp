@@ -320,19 +320,29 @@ int StoreFile::Prepare(std::string& why) {
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM kv", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                                 nullptr);
+    // Prepared once, like the rest: a commit of a few keys is quick enough that parsing these
+    // each time shows.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin_,
+                                nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit_, nullptr);
     if (rc != SQLITE_OK) {
         why = ErrorText(db_, rc);
-        sqlite3_finalize(upsert_);
-        sqlite3_finalize(removeAll_);
-        upsert_ = removeAll_ = nullptr;
+        Finalize();
     }
     return rc;
 }
 
+void StoreFile::Finalize() {
+    for (sqlite3_stmt** st : {&upsert_, &removeAll_, &begin_, &commit_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+}
+
 void StoreFile::Close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(removeAll_);
-    upsert_ = removeAll_ = nullptr;
+    Finalize();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -385,14 +395,14 @@ bool StoreFile::StillThere() const {
 bool StoreFile::Write(const StoreCache::Changes& changes, std::string& why) {
     auto failed = [&](int rc) {
         if (why.empty()) why = ErrorText(db_, rc);
-        sqlite3_reset(upsert_);
-        sqlite3_reset(removeAll_);
+        for (sqlite3_stmt* st : {upsert_, removeAll_, begin_, commit_}) sqlite3_reset(st);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
 
-    int rc = Exec(db_, "BEGIN IMMEDIATE", why);
-    if (rc != SQLITE_OK) return failed(rc);
+    int rc = sqlite3_step(begin_);
+    sqlite3_reset(begin_);
+    if (rc != SQLITE_DONE) return failed(rc);
     if (walBytes_ > 0) {
         SizeWal();  // once: under the write lock just taken, no other writer adds frames
         walBytes_ = 0;
@@ -427,8 +437,9 @@ bool StoreFile::Write(const StoreCache::Changes& changes, std::string& why) {
         sqlite3_clear_bindings(st);
         if (rc != SQLITE_DONE) return failed(rc);
     }
-    rc = Exec(db_, "COMMIT", why);
-    if (rc != SQLITE_OK) return failed(rc);
+    rc = sqlite3_step(commit_);
+    sqlite3_reset(commit_);
+    if (rc != SQLITE_DONE) return failed(rc);
 
     return true;
 }

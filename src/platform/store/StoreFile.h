@@ -59,6 +59,7 @@ class StoreFile {
 
   private:
     int Prepare(std::string& why);  // an SQLite result code
+    void Finalize();
     // Grows the WAL to walBytes_ with zeros, so that the commits until the next checkpoint write
     // into blocks the file has: a sync that must also record a longer file and its new blocks
     // costs about twice one that does not. Made once per opening, inside the first commit; a
@@ -69,6 +70,8 @@ class StoreFile {
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     long long walBytes_ = 0;  // the WAL's size to make in the next commit; 0 when done or no WAL
     dev_t fileDev_ = 0;
     ino_t fileIno_ = 0;
