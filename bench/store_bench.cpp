@@ -1,5 +1,5 @@
-// Progress store speed: reads and writes on a 10,000-key store, what SaveStore and Tick cost the
-// game's thread (the hand-over to the writer), a durable commit (SaveStore then Flush) after 1
+// Progress store speed: reads and writes on a 10,000-key store, what a background save and Tick
+// cost the game's thread (the hand-over to the writer), a durable commit (SaveStore) after 1
 // and after 1,000 changed keys, and opening a 10,000-key database.
 // The database lives in a fresh folder under $TMPDIR (or /tmp), removed at the end.
 
@@ -46,7 +46,6 @@ void OpenFilled(bd::ProgressStore& store, const BenchDir& dir) {
     store.Open(dir.File("progress.db"));
     Fill(store);
     store.SaveStore();
-    store.Flush();
 }
 
 // A stride through the keys that touches them in a scattered order.
@@ -108,7 +107,6 @@ void BM_WriteIntAfterCommit(benchmark::State& state) {
         }
         const auto t1 = std::chrono::steady_clock::now();
         store.SaveStore();
-        store.Flush();
         const double batch = std::chrono::duration<double>(t1 - t0).count();
         seconds += batch;
         state.SetIterationTime(batch);
@@ -118,9 +116,9 @@ void BM_WriteIntAfterCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteIntAfterCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// What a commit costs the game's thread: SaveStore (or a Tick whose interval is up, range(1) 1)
-// with a few pending keys copies them, hands them to the writer and returns. The writer's work
-// is waited for untimed.
+// What a commit costs the game's thread: SaveInBackground, or a Tick whose interval is up
+// (range(1) 1), with a few pending keys copies them, hands them to the writer and returns. The
+// writer's work is waited for untimed.
 void BM_HandOver(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
     const bool byTick = state.range(1) != 0;
@@ -143,7 +141,7 @@ void BM_HandOver(benchmark::State& state) {
         if (byTick)
             store.Tick(clock);
         else
-            store.SaveStore();
+            store.SaveInBackground();
         const auto t1 = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
         state.SetIterationTime(seconds);
@@ -163,7 +161,7 @@ BENCHMARK(BM_HandOver)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// A durable commit as a whole: SaveStore, then Flush until it is on disk.
+// A durable commit as a whole: SaveStore returns once it is on disk.
 void BM_SaveStore(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
     BenchDir dir;
@@ -180,7 +178,6 @@ void BM_SaveStore(benchmark::State& state) {
         }
         state.ResumeTiming();
         store.SaveStore();  // one durable transaction, on the writer
-        store.Flush();
     }
     state.counters["keys/commit"] = static_cast<double>(changed);
 }
@@ -242,7 +239,7 @@ void BM_CommitBesideFdatasync(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitBesideFdatasync)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same commit as the game's thread sees it, from SaveStore until Flush returns: the
+// The same commit as the game's thread sees it, from the hand-over until Flush returns: the
 // hand-over, the writer's commit and the wake-up of the waiting thread.
 void BM_SaveAndFlushBesideFdatasync(benchmark::State& state) {
     BenchDir dir;
@@ -251,7 +248,7 @@ void BM_SaveAndFlushBesideFdatasync(benchmark::State& state) {
     const auto& keys = KeyNames();
     CommitBesideFdatasync(state, dir, [&](std::int32_t v) {
         for (std::size_t k = 0; k < 3; ++k) store.WriteInt(keys[k], ++v);
-        store.SaveStore();
+        store.SaveInBackground();
         return store.Flush();
     });
 }

@@ -105,7 +105,7 @@ std::unique_ptr<Scene> Engine::Build(int index) {
 
 void Engine::Activate(std::unique_ptr<Scene> scene) {
     // Every switch hands the previous scene's writes to the store's writer.
-    store.SaveStore();
+    store.SaveInBackground();
     active_.reset();
     active_ = std::move(scene);
     ++sceneActivations_;
@@ -176,9 +176,6 @@ void Engine::TickStore(double atLeast) {
 bool Engine::quitRequested() const { return quitRequested_ || CaughtQuitSignal() != 0; }
 
 // Quitting waits until every write is on disk.
-void Engine::Shutdown() {
-    store.SaveStore();
-    store.Flush();
-}
+void Engine::Shutdown() { store.SaveStore(); }
 
 }  // namespace bd

@@ -163,7 +163,6 @@ void Store(Context& c, const Args& a, const std::string& line) {
         // A script's save is durable before the next line runs, so a tester may kill the game
         // right after it.
         c.e.store.SaveStore();
-        c.e.store.Flush();
     } else if (sub == "get")
         StoreGet(c, a);
     else if (sub == "set")

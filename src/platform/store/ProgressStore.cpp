@@ -17,14 +17,10 @@ namespace fs = std::filesystem;
 
 ProgressStore::ProgressStore() = default;
 
-ProgressStore::~ProgressStore() {
-    SaveStore();
-    Flush();
-}
+ProgressStore::~ProgressStore() { SaveStore(); }
 
 bool ProgressStore::Open(const fs::path& file, Log* log) {
     SaveStore();
-    Flush();
     db_.Close();
     persistent_ = false;
     file_ = file;
@@ -126,6 +122,11 @@ void ProgressStore::EraseAll() {
 }
 
 void ProgressStore::SaveStore() {
+    SaveInBackground();
+    Flush();
+}
+
+void ProgressStore::SaveInBackground() {
     Collect();
     HandOver();
 }

@@ -19,7 +19,8 @@ class Log;
 // and writes cost no I/O; writes are remembered as pending and committed to an SQLite database
 // (StoreFile) by SaveStore, by Tick once the oldest pending write is flushInterval seconds old,
 // and by the destructor. Commits run on the store's own writer thread (StoreWriter): a commit
-// copies the pending changes, hands them over and returns, so no frame waits for the disk; the
+// copies the pending changes, hands them over and returns, so no frame waits for the disk (only
+// SaveStore, which promises the writes are on disk when it returns, waits for it); the
 // writer owns the database while it writes. What became of a commit (written, failed, the file
 // gone) is picked up by the next Tick, SaveStore or Flush, which report and re-pend on the
 // calling thread. One commit is in flight at a time; a commit asked for meanwhile is handed
@@ -57,16 +58,19 @@ class ProgressStore {
     }
     void WriteText(std::string_view key, std::string_view v);
 
-    // Commits every pending write in one transaction on the writer, without waiting for it
-    // (Flush waits). A failure (disk full, folder gone, the file replaced) is reported once on
-    // stderr when it is picked up; the values stay in memory and pending (a key written again
-    // meanwhile keeps its newer value), and the next commit tries again.
+    // Commits every pending write in one transaction and returns once it is on disk (or its
+    // failure is reported): the game asks for this only where a write must survive a crash at
+    // once (a claimed reward, a spin's time stamp). A failure (disk full, folder gone, the file
+    // replaced) is reported once on stderr; the values stay in memory and pending, and the next
+    // commit tries again.
     void SaveStore();
-    // Waits until every commit asked for so far (by SaveStore, Tick, a scene switch) is finished
-    // and picked up: then the writes it took are on disk, or its failure has been reported and
-    // they are pending again. SaveStore then Flush makes every write so far durable before it
-    // returns (the engine's quit, the destructor, Open, tests that read the file). True when
-    // nothing is pending.
+    // The same commit, handed to the writer without waiting for it (a scene switch): the writes
+    // are on disk within about a commit's time. What became of it is picked up by the next
+    // Tick, SaveStore or Flush; a key written again meanwhile keeps its newer value.
+    void SaveInBackground();
+    // Waits until every commit asked for so far (by SaveInBackground, Tick, a scene switch) is
+    // finished and picked up: then the writes it took are on disk, or its failure has been
+    // reported and they are pending again. True when nothing is pending.
     bool Flush();
     // Removes every key (durably at the next commit); later reads return defaults.
     void EraseAll();

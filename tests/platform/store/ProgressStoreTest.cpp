@@ -108,14 +108,13 @@ TEST(ProgressStore, EraseAllRemovesEveryKey) {
         store.WriteFloat("TraveledKilometers", 12.5f);
         store.WriteText("Nickname", "Ann");
         store.SaveStore();
-        store.Flush();
         store.EraseAll();
         EXPECT_TRUE(store.Keys().empty());
         EXPECT_EQ(store.ReadInt("Car0"), 0);
         EXPECT_EQ(store.ReadText("Nickname", "none"), "none");
         EXPECT_EQ(store.PendingCount(), 1u);
         store.WriteInt("FirstRun", 3);  // written after the erase: kept
-        store.SaveStore();
+        store.SaveInBackground();
         EXPECT_EQ(store.PendingCount(), 2u);  // in flight until picked up
         EXPECT_TRUE(store.Flush());
         EXPECT_EQ(store.PendingCount(), 0u);
@@ -173,12 +172,12 @@ TEST(ProgressStore, OverwritesAndKindChangesPersist) {
         ProgressStore store;
         ASSERT_TRUE(store.Open(dir / "progress.db"));
         store.WriteInt("LevelNum", 1);
-        store.SaveStore();
+        store.SaveInBackground();
         store.WriteInt("LevelNum", store.ReadInt("LevelNum") + 1);
         store.WriteInt("K", 1);
-        store.SaveStore();
+        store.SaveInBackground();
         store.WriteText("K", "text now");
-        store.SaveStore();
+        store.SaveInBackground();
     }
     ProgressStore store;
     ASSERT_TRUE(store.Open(dir / "progress.db"));
@@ -211,14 +210,13 @@ TEST(ProgressStore, UnchangedWritesAreNotPending) {
     ASSERT_TRUE(store.Open(dir / "progress.db"));
     store.WriteInt("Coins", 100);
     store.SaveStore();
-    store.Flush();
     store.WriteInt("Coins", 100);
     EXPECT_EQ(store.PendingCount(), 0u);
     store.WriteFloat("Coins", 100.f);  // another kind: a change
     EXPECT_EQ(store.PendingCount(), 1u);
 }
 
-// SaveStore then Flush is durable: a process killed right after it loses nothing.
+// SaveStore is durable when it returns: a process killed right after it loses nothing.
 TEST(ProgressStore, SaveStoreSurvivesSigkill) {
     TempDir dir;
     const fs::path file = dir / "progress.db";
@@ -231,7 +229,6 @@ TEST(ProgressStore, SaveStoreSurvivesSigkill) {
         store.WriteFloat("TraveledKilometers", 42.5f);
         store.WriteText("TIMER_KEY", "2024-05-01 12:00:00");
         store.SaveStore();
-        store.Flush();
         store.WriteInt("NotSaved", 1);  // pending only: lost with the process
         raise(SIGKILL);
         _exit(3);
@@ -275,7 +272,6 @@ TEST(ProgressStore, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
 
     store.WriteInt("Car0", 3);
     store.SaveStore();
-    store.Flush();
     ProgressStore again;
     EXPECT_TRUE(again.Open(file));
     EXPECT_EQ(again.ReadInt("Car0"), 3);
@@ -388,9 +384,9 @@ TEST(ProgressStore, UnwritableFolderKeepsWorkingInMemory) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file, &log));
     store.WriteInt("Car0", 3);
-    store.SaveStore();
+    store.SaveInBackground();
     store.WriteText("Nickname", "Ann");
-    store.SaveStore();
+    store.SaveInBackground();
     store.Tick(10.0);
     store.Tick(20.0);
     std::string err = testing::internal::GetCapturedStderr();
@@ -488,7 +484,6 @@ TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     EXPECT_EQ(store.ReadInt("Coins"), 1234);
     store.WriteInt("Coins", 99);
     store.SaveStore();
-    store.Flush();
     store.Tick(10.0);
     store.Flush();
     std::string err = testing::internal::GetCapturedStderr();
@@ -524,7 +519,7 @@ TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
         if (heldAsUser) {
             opened = store.Open(file);
             store.WriteInt("Coins", 5);
-            store.SaveStore();
+            store.SaveInBackground();
         }
     }
     std::string err = testing::internal::GetCapturedStderr();
@@ -546,7 +541,7 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
         ProgressStore store;
         ASSERT_TRUE(store.Open(file));
         store.WriteInt("Coins", 1234);
-        store.SaveStore();  // keeps the journal files for the check
+        store.SaveInBackground();  // keeps the journal files for the check
         for (const char* name : {"progress.db", "progress.db-wal", "progress.db-shm"})
             EXPECT_EQ(fs::status(dir / name).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write)
@@ -560,7 +555,7 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     store.WriteInt("Coins", 5);
-    store.SaveStore();
+    store.SaveInBackground();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
     EXPECT_NE(err.find("symbolic link"), std::string::npos) << err;
@@ -651,12 +646,10 @@ TEST(ProgressStore, RemovedFolderIsWrittenAgainAtTheNextCommit) {
     store.WriteInt("Car0", 3);
     store.WriteText("Nickname", "Ann");
     store.SaveStore();
-    store.Flush();
     fs::remove_all(data);
     store.WriteInt("Car1", 3);
     testing::internal::CaptureStderr();
     store.SaveStore();
-    store.Flush();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("removed"), std::string::npos) << err;
     EXPECT_TRUE(store.Persistent());
@@ -675,16 +668,14 @@ TEST(ProgressStore, CommitFailureIsReportedOnceAndValuesStay) {
     ASSERT_TRUE(store.Open(data / "progress.db"));
     store.WriteInt("Car0", 3);
     store.SaveStore();
-    store.Flush();
     // The folder disappears and a file takes its name: nothing can be written any more.
     fs::remove_all(data);
     WriteFile(data, "in the way");
     store.WriteInt("Car1", 3);
     testing::internal::CaptureStderr();
     store.SaveStore();
-    store.Flush();
     store.WriteInt("Car2", 3);
-    store.SaveStore();
+    store.SaveInBackground();
     TickAndWait(store, 100.0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(store.Persistent());
@@ -734,14 +725,14 @@ TEST(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
     store.WriteInt("Coins", 1);
     store.WriteInt("Car0", 3);
     vfs.Hold();
-    store.SaveStore();  // returns at once: the writer waits inside the commit
+    store.SaveInBackground();  // returns at once: the writer waits inside the commit
     ASSERT_TRUE(vfs.WaitUntilHeld());
     EXPECT_EQ(store.PendingCount(), 2u);
     store.WriteInt("Coins", 2);  // the commit in flight holds 1
     store.WriteInt("Car1", 3);
     EXPECT_EQ(store.ReadInt("Coins"), 2);
     EXPECT_EQ(store.PendingCount(), 4u);
-    store.SaveStore();  // asked for while busy: handed over once the writer is done
+    store.SaveInBackground();  // asked for while busy: handed over once the writer is done
     vfs.Release();
     // The next Tick hands the second commit over although nothing is due yet.
     EXPECT_TRUE(TickUntilWritten(store, 0.5));
@@ -758,7 +749,7 @@ TEST(ProgressStoreWriter, WritesAfterTheHandOverAreNotCountedAsCommitted) {
     ASSERT_TRUE(store.Open(file));
     store.WriteInt("Coins", 1);
     vfs.Hold();
-    store.SaveStore();
+    store.SaveInBackground();
     ASSERT_TRUE(vfs.WaitUntilHeld());
     store.WriteInt("Coins", 2);
     store.WriteInt("Car1", 3);
@@ -778,19 +769,17 @@ TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
     store.WriteInt("Coins", 1);
     store.WriteText("Nickname", "Ann");
     store.SaveStore();
-    store.Flush();
     store.WriteInt("Coins", 5);
     store.WriteInt("Car0", 3);
     vfs.diskFull = true;
     vfs.Hold();
     testing::internal::CaptureStderr();
-    store.SaveStore();
+    store.SaveInBackground();
     ASSERT_TRUE(vfs.WaitUntilHeld());
     store.WriteInt("Coins", 7);  // newer than the failing commit's 5
     vfs.Release();
     store.Flush();
     store.SaveStore();  // fails again: said once only
-    store.Flush();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CountOccurrences(err, "\n"), 1u) << err;
     EXPECT_NE(err.find("saving to " + file.string() + " failed"), std::string::npos) << err;
@@ -800,7 +789,7 @@ TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
     EXPECT_EQ(store.ReadInt("Car0"), 3);
     vfs.diskFull = false;
     EXPECT_EQ(StoredInt(file, "Coins"), 1);
-    store.SaveStore();
+    store.SaveInBackground();
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(StoredInt(file, "Coins"), 7);
     EXPECT_EQ(StoredInt(file, "Car0"), 3);
@@ -816,13 +805,12 @@ TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
     store.WriteInt("Car0", 3);
     store.WriteInt("Car1", 3);
     store.SaveStore();
-    store.Flush();
     store.EraseAll();
     store.WriteInt("FirstRun", 1);
     vfs.diskFull = true;
     vfs.Hold();
     testing::internal::CaptureStderr();
-    store.SaveStore();
+    store.SaveInBackground();
     ASSERT_TRUE(vfs.WaitUntilHeld());
     store.WriteInt("Coins", 10000);  // after the erase
     vfs.Release();
@@ -830,7 +818,7 @@ TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
     testing::internal::GetCapturedStderr();
     vfs.diskFull = false;
     EXPECT_EQ(StoredInt(file, "Car0"), 3);
-    store.SaveStore();
+    store.SaveInBackground();
     EXPECT_TRUE(store.Flush());
     ProgressStore reader;
     ASSERT_TRUE(reader.Open(file));
@@ -847,7 +835,7 @@ TEST(ProgressStoreWriter, DestructionWaitsForTheCommitInFlight) {
         ASSERT_TRUE(store.Open(file));
         store.WriteInt("Coins", 1);
         vfs.Hold();
-        store.SaveStore();
+        store.SaveInBackground();
         ASSERT_TRUE(vfs.WaitUntilHeld());
         store.WriteInt("Car0", 3);  // still pending: the destructor commits it too
         releaser = std::thread([&vfs] {
@@ -880,7 +868,7 @@ TEST(ProgressStoreWriter, SigkillDuringCommitsNeverCorruptsTheFile) {
                 for (int k = 0; k < 50; ++k) store.WriteInt("Key" + std::to_string(k), i);
                 store.Tick(i);
                 if (i % 8 == 0) {
-                    store.SaveStore();
+                    store.SaveInBackground();
                     if (!store.Flush()) _exit(4);  // known on disk from here on
                     if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(3);
                 }
