@@ -293,6 +293,7 @@ class WindowedGame {
             r.adaptiveCut = 0;
             return;
         }
+        adaptive_.SetSynced(applied_.vSyncCount > 0);
         adaptive_.Frame(seconds, AdaptiveStepsThatApply(r));
         r.adaptiveCut = adaptive_.Cut();
     }

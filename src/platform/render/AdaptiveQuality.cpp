@@ -60,7 +60,7 @@ bool AdaptiveQuality::Frame(double seconds, unsigned applies) {
     periodTime_ = 0.0;
 
     const int before = cut_;
-    if (median > settings_.budget * settings_.over) {
+    if (median > settings_.budget * (synced_ ? settings_.syncedOver : settings_.over)) {
         const int down = Next(cut_, 1, applies);
         if (trying_) wait_ = std::min(wait_ * 2.0, settings_.longestWait);
         trying_ = false;

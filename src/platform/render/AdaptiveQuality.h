@@ -24,7 +24,9 @@ class AdaptiveQuality {
     struct Settings {
         double budget = 1.0 / 60.0;  // seconds a frame may take
         double period = 2.0;         // seconds of frames a judgement takes
-        double over = 1.1;           // a period's median above budget * over steps down
+        double over = 1.0;           // a period's median above budget * over steps down,
+        double syncedOver = 1.1;     // or above budget * syncedOver while frames wait for the
+                                     // screen's refresh (a 60 Hz frame is the budget itself)
         double room = 0.9;           // and one below budget * room may try a step up
         double firstWait = 8.0;      // seconds at a cut before the first try to step up
         double longestWait = 64.0;
@@ -37,6 +39,8 @@ class AdaptiveQuality {
     // see AdaptiveStepsThatApply): the others are skipped. Returns whether the cut changed.
     bool Frame(double seconds, unsigned applies);
     int Cut() const { return cut_; }
+    // Whether frames wait for the screen's refresh (vertical sync).
+    void SetSynced(bool synced) { synced_ = synced; }
     // Back to no cut (adaptive quality switched off, or a new scene).
     void Reset();
 
@@ -49,6 +53,7 @@ class AdaptiveQuality {
     double sinceChange_ = 0.0;
     double wait_ = 0.0;
     bool trying_ = false;  // the last change was a step up not yet proven
+    bool synced_ = false;
     int cut_ = 0;
 };
 

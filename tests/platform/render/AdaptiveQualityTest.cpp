@@ -55,6 +55,18 @@ TEST(AdaptiveQuality, ASlowMomentInsideAPeriodChangesNothing) {
     EXPECT_TRUE(Feed(a, kAtBudget, 10.0).empty());
 }
 
+TEST(AdaptiveQuality, FramesJustOverTheBudgetStepDownUnlessTheyWaitForTheScreen) {
+    constexpr double kJustOver = 0.0175;
+    AdaptiveQuality free;
+    EXPECT_EQ(Feed(free, kJustOver, 2.1), std::vector<int>{1});
+    // With vertical sync a frame that misses a refresh by a little is no reason: only a tenth
+    // over the budget is.
+    AdaptiveQuality synced;
+    synced.SetSynced(true);
+    EXPECT_TRUE(Feed(synced, kJustOver, 10.0).empty());
+    EXPECT_EQ(Feed(synced, 0.0185, 2.1), std::vector<int>{1});
+}
+
 TEST(AdaptiveQuality, StepsBackUpWhenThereIsRoomAndWaitsLongerAfterAFailedTry) {
     AdaptiveQuality a;
     Feed(a, kSlow, 2.0);
