@@ -14,4 +14,22 @@ GLuint MakeColorTexture(glm::ivec2 size) {
     return t;
 }
 
+GLuint ColorTarget::Ensure(glm::ivec2 wanted) {
+    if (wanted == size && fbo) return fbo;
+    Release();
+    size = wanted;
+    texture = MakeColorTexture(wanted);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return fbo;
+}
+
+void ColorTarget::Release() {
+    if (fbo) glDeleteFramebuffers(1, &fbo);
+    if (texture) glDeleteTextures(1, &texture);
+    *this = {};
+}
+
 }  // namespace bd::gl

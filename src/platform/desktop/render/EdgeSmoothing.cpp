@@ -54,27 +54,8 @@ void main() {
 EdgeSmoothing::EdgeSmoothing() { glGenVertexArrays(1, &vao_); }
 
 EdgeSmoothing::~EdgeSmoothing() {
-    Release();
+    target_.Release();
     glDeleteVertexArrays(1, &vao_);
-}
-
-void EdgeSmoothing::Release() {
-    if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (texture_) glDeleteTextures(1, &texture_);
-    fbo_ = texture_ = 0;
-    size_ = glm::ivec2(0);
-}
-
-GLuint EdgeSmoothing::TargetFramebuffer(glm::ivec2 size) {
-    if (size == size_ && fbo_) return fbo_;
-    Release();
-    size_ = size;
-    texture_ = MakeColorTexture(size);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return fbo_;
 }
 
 void EdgeSmoothing::Draw(GLuint source, glm::ivec2 targetSize, glm::ivec4 viewport,

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/desktop/render/ColorTexture.h"
 #include "platform/desktop/render/GlProgram.h"
 
 namespace bd::gl {
@@ -27,16 +28,14 @@ class EdgeSmoothing {
     void Draw(GLuint source, glm::ivec2 targetSize, glm::ivec4 viewport, GLuint destination);
     // A colour texture of `size` to smooth into when more screen passes follow; its framebuffer
     // and texture.
-    GLuint TargetFramebuffer(glm::ivec2 size);
-    GLuint TargetTexture() const { return texture_; }
+    GLuint TargetFramebuffer(glm::ivec2 size) { return target_.Ensure(size); }
+    GLuint TargetTexture() const { return target_.texture; }
 
   private:
-    void Release();
-
     std::unique_ptr<GlProgram> program_;
     GLint source_ = -1, invSize_ = -1;
-    GLuint vao_ = 0, fbo_ = 0, texture_ = 0;
-    glm::ivec2 size_{0};
+    GLuint vao_ = 0;
+    ColorTarget target_;
 };
 
 }  // namespace bd::gl

@@ -22,26 +22,9 @@ void BindTexture(int unit, GLuint texture) {
 PostEffects::PostEffects() { glGenVertexArrays(1, &vao_); }
 
 PostEffects::~PostEffects() {
-    for (Target& t : glow_) Release(t);
-    Release(rays_);
+    for (Target& t : glow_) t.Release();
+    rays_.Release();
     glDeleteVertexArrays(1, &vao_);
-}
-
-void PostEffects::Release(Target& t) {
-    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-    if (t.texture) glDeleteTextures(1, &t.texture);
-    t = {};
-}
-
-void PostEffects::Ensure(Target& t, glm::ivec2 size) {
-    if (size == t.size && t.fbo) return;
-    Release(t);
-    t.size = size;
-    t.texture = MakeColorTexture(size);
-    glGenFramebuffers(1, &t.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void PostEffects::Place(Target& t, glm::ivec4 vp, int divisor) {
@@ -82,7 +65,7 @@ void PostEffects::Pass(const GlProgram& program, const Target& target) {
 GLuint PostEffects::Bloom(const PostInput& in) {
     const BloomLook& look = *in.bloom;
     for (Target& t : glow_) {
-        Ensure(t, glm::max(in.targetSize / 4, glm::ivec2(1)));
+        t.Ensure(glm::max(in.targetSize / 4, glm::ivec2(1)));
         Place(t, in.viewport, 4);
     }
     const GlProgram& bright = Program(bright_, shaders::kBrightFs, "bloom bright pass");
@@ -111,7 +94,7 @@ GLuint PostEffects::Bloom(const PostInput& in) {
 
 GLuint PostEffects::Shafts(const PostInput& in) {
     const ShaftLook& look = *in.shafts;
-    Ensure(rays_, glm::max(in.targetSize / 8, glm::ivec2(1)));
+    rays_.Ensure(glm::max(in.targetSize / 8, glm::ivec2(1)));
     Place(rays_, in.viewport, 8);
     const GlProgram& shafts = Program(shafts_, shaders::kShaftsFs, "light shafts");
     shafts.Use();

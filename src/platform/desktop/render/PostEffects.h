@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <memory>
 
+#include "platform/desktop/render/ColorTexture.h"
 #include "platform/desktop/render/GlProgram.h"
 
 namespace bd::gl {
@@ -69,13 +70,9 @@ class PostEffects {
 
   private:
     // A colour texture to draw a screen pass into, at a fraction of the target's size.
-    struct Target {
-        GLuint fbo = 0, texture = 0;
-        glm::ivec2 size{0};
+    struct Target : ColorTarget {
         glm::ivec4 viewport{0};  // the camera's part of it
     };
-    static void Ensure(Target& t, glm::ivec2 size);
-    static void Release(Target& t);
     // Covers the fraction `1 / divisor` of the camera's viewport, rounded outwards.
     static void Place(Target& t, glm::ivec4 viewport, int divisor);
     // Runs a screen pass of `program` into `target`.

@@ -275,8 +275,7 @@ struct Renderer::Impl {
     int targetSamples = -1;
     // The finished picture of a scene drawn smaller than the window (after screen passes), before
     // it is scaled up; made the first time one is needed.
-    GLuint finishFbo = 0, finishTex = 0;
-    glm::ivec2 finishSize{0};
+    ColorTarget finish;
 
     // The cached shadow map: it holds the casters that stand still (the layer), redrawn only
     // when the view leaves the area it covers (a margin larger than a view needs), the light
@@ -431,7 +430,7 @@ struct Renderer::Impl {
 
     ~Impl() {
         ReleaseTargets();
-        ReleaseFinish();
+        finish.Release();
         ReleaseShadow();
         glDeleteTextures(1, &whiteTex);
         glDeleteBuffers(1, &instanceVbo);
@@ -449,24 +448,6 @@ struct Renderer::Impl {
         sceneFbo = sceneColorRb = sceneDepthRb = sceneColorTex = resolveFbo = resolveTex = 0;
         targetSize = glm::ivec2(0);
         targetSamples = -1;
-    }
-
-    void ReleaseFinish() {
-        if (finishFbo) glDeleteFramebuffers(1, &finishFbo);
-        if (finishTex) glDeleteTextures(1, &finishTex);
-        finishFbo = finishTex = 0;
-        finishSize = glm::ivec2(0);
-    }
-
-    GLuint FinishFramebuffer(glm::ivec2 size) {
-        if (size == finishSize && finishFbo) return finishFbo;
-        ReleaseFinish();
-        finishSize = size;
-        finishTex = MakeColorTexture(size);
-        glGenFramebuffers(1, &finishFbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, finishFbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, finishTex, 0);
-        return finishFbo;
     }
 
     // The multisampled picture's rectangle into the single-sampled resolve target.
@@ -1214,7 +1195,7 @@ void Renderer::Composite(const View& view) {
     const bool scaled = target_ != size_;
     GLuint finished = 0;  // the framebuffer that holds the finished picture at the target's size
     if (smooth && !effects) {
-        finished = scaled ? m.FinishFramebuffer(target_) : 0;
+        finished = scaled ? m.finish.Ensure(target_) : 0;
         m.smoothing.Draw(m.sceneColorTex, target_, vp, finished);
     } else if (!effects) {
         finished = m.sceneFbo;
@@ -1240,7 +1221,7 @@ void Renderer::Composite(const View& view) {
         }
         in.targetSize = target_;
         in.viewport = vp;
-        finished = scaled ? m.FinishFramebuffer(target_) : 0;
+        finished = scaled ? m.finish.Ensure(target_) : 0;
         in.destination = finished;
         m.postFx.Draw(in);
     }
