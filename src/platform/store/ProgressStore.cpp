@@ -170,6 +170,7 @@ void ProgressStore::CommitOnWriter() {
     Batch& b = batch_;
     b.outcome = Batch::Outcome::Written;
     b.reopened = false;
+    b.reread = false;
     b.reloaded.clear();
     b.why.clear();
     StoreCache scratch;  // what an open reads: the game's thread has it all already
@@ -201,7 +202,7 @@ void ProgressStore::CommitOnWriter() {
     if (!db_.Write(b.changes, b.why)) b.outcome = Batch::Outcome::Failed;
     // Values another run left in the file, for a game that played from what it could read.
     std::string ignored;
-    if (b.reopened && !db_.ReadAll(b.reloaded, ignored)) b.reloaded.clear();
+    b.reread = b.reopened && db_.ReadAll(b.reloaded, ignored);
 }
 
 void ProgressStore::Collect() {
@@ -242,8 +243,9 @@ void ProgressStore::Collect() {
             FallBackToMemory(b.why);
             return;
     }
-    // After the re-pending: the file's values go under every write not yet committed.
-    if (b.reopened) cache_.Load(std::move(b.reloaded));
+    // After the re-pending: the file's values go under every write not yet committed. A file
+    // that could not be read back leaves memory as it is (a load replaces every clean value).
+    if (b.reread) cache_.Load(std::move(b.reloaded));
     persistent_ = db_.IsOpen();
 }
 

@@ -108,7 +108,8 @@ class ProgressStore {
         bool recreate = false;  // the file was removed: make a new one and write everything
         Outcome outcome = Outcome::Written;
         bool reopened = false;     // the file works again after an environment error
-        StoreCache::Map reloaded;  // its values after the commit, when reopened
+        bool reread = false;       // reloaded holds the file's values (reopened, and read back)
+        StoreCache::Map reloaded;  // its values after the commit, when reread
         std::string why;
     };
 

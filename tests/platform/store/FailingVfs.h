@@ -31,6 +31,8 @@ class FailingVfs {
     FailingVfs& operator=(const FailingVfs&) = delete;
 
     std::atomic<bool> diskFull = false;
+    // No reader can start: taking a read lock on the WAL index fails as an I/O error does.
+    std::atomic<bool> failReads = false;
 
     // While held, every write and sync waits (on whichever thread makes it) until Release.
     void Hold() {
@@ -129,6 +131,8 @@ class FailingVfs {
             return Real(x)->pMethods->xShmMap(Real(x), page, size, extend, p);
         };
         self->methods_.xShmLock = [](sqlite3_file* x, int offset, int n, int flags) {
+            if (Of(x).failReads && flags == (SQLITE_SHM_LOCK | SQLITE_SHM_SHARED))
+                return SQLITE_IOERR_SHMLOCK;
             return Real(x)->pMethods->xShmLock(Real(x), offset, n, flags);
         };
         self->methods_.xShmBarrier = [](sqlite3_file* x) {

@@ -715,6 +715,39 @@ bool TickUntilWritten(ProgressStore& store, double now) {
     return store.PendingCount() == 0;
 }
 
+TEST(ProgressStoreWriter, AFileThatWorksAgainButCannotBeReadBackKeepsWhatWasPlayed) {
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+    test::FailingVfs vfs;
+    {
+        ProgressStore first;
+        ASSERT_TRUE(first.Open(file));
+        first.WriteInt("Coins", 1234);
+        first.WriteInt("Car0", 3);
+    }
+    vfs.diskFull = true;
+    ProgressStore store;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Open(file));
+    EXPECT_EQ(store.ReadInt("Car0"), 3);
+    vfs.diskFull = false;
+    store.WriteInt("Coins", 99);
+    vfs.Hold();
+    store.SaveInBackground();
+    ASSERT_TRUE(vfs.WaitUntilHeld());
+    vfs.failReads = true;  // the commit goes through; reading the file back after it does not
+    vfs.Release();
+    store.Flush();
+    vfs.failReads = false;
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.Persistent());
+    EXPECT_EQ(store.PendingCount(), 0u);
+    EXPECT_EQ(store.ReadInt("Coins"), 99);
+    EXPECT_EQ(store.ReadInt("Car0"), 3) << "a failed read-back must not empty the memory";
+    EXPECT_EQ(StoredInt(file, "Coins"), 99);
+    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+}
+
 TEST(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
     TempDir dir;
     const fs::path file = dir / "progress.db";
