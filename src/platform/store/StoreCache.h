@@ -15,6 +15,11 @@ namespace bd {
 // Reads and writes cost no I/O; StoreFile writes the pending changes out.
 class StoreCache {
   public:
+    StoreCache() = default;
+    // The pending list points into this object's own map, so a copy would point at the original.
+    StoreCache(const StoreCache&) = delete;
+    StoreCache& operator=(const StoreCache&) = delete;
+
     using Value = std::variant<std::int32_t, float, std::string>;
     struct Hash {
         using is_transparent = void;
