@@ -17,37 +17,27 @@ std::string FPS::Rate() const {
     return FormatFixed(seconds * 1000.0, 1) + " ms (" + FormatFixed(1.0 / seconds, 0) + " fps)";
 }
 
-// While adaptive quality holds the picture lower, the display says what it dropped.
-std::string FPS::Note() const {
+// While adaptive quality holds the picture lower, the display says what it dropped: after the
+// rate on one line, or on lines of their own.
+std::string FPS::Note(const char* first, const char* separator) const {
     const RenderSettings& r = engine().render;
-    return r.adaptiveQuality ? AdaptiveCutNote(r.adaptiveCut, AdaptiveStepsThatApply(r)) : "";
+    return r.adaptiveQuality
+               ? AdaptiveCutNote(r.adaptiveCut, AdaptiveStepsThatApply(r), first, separator)
+               : "";
 }
 
 std::string FPS::Text() const {
-    const std::string note = Note();
+    const std::string note = Note(" ", ", ");
     return note.empty() ? Rate() : Rate() + " " + note;
 }
 
 std::string FPS::LabelText() const {
-    std::string text = Rate();
-    const std::string note = Note();
-    if (!note.empty()) text += "\n";
-    // "lowered: a, b" as the lines "lowered:", "a" and "b".
-    for (std::size_t i = 0; i < note.size(); ++i) {
-        const bool split =
-            (note[i] == ':' || note[i] == ',') && i + 1 < note.size() && note[i + 1] == ' ';
-        if (note[i] != ',') text += note[i];
-        if (split) {
-            text += '\n';
-            ++i;
-        }
-    }
-    return text;
+    const std::string note = Note("\n", "\n");
+    return note.empty() ? Rate() : Rate() + "\n" + note;
 }
 
 void FPS::OnGUI() {
-    engine().gui.Label(kX, kY, kWidth, kFontSize * kMostLines, LabelText(), color,
-                       kFontSize);
+    engine().gui.Label(kX, kY, kWidth, kFontSize * kMostLines, LabelText(), color, kFontSize);
 }
 
 void FPS::Describe(Describer& d) {

@@ -32,7 +32,7 @@ class FPS : public Component {
 
   private:
     std::string Rate() const;
-    std::string Note() const;
+    std::string Note(const char* first, const char* separator) const;
 };
 
 }  // namespace bd

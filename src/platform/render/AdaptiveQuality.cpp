@@ -12,7 +12,7 @@ namespace {
 constexpr AdaptiveCutLook kLooks[AdaptiveQuality::kSteps + 1] = {
     {true, 0, true, 1.0f},   {false, 0, true, 1.0f},  {false, 1, true, 1.0f},
     {false, 2, true, 1.0f},  {false, 2, false, 1.0f}, {false, 2, false, 0.75f},
-    {false, 2, false, 0.5f},  {false, 2, false, 0.4f},
+    {false, 2, false, 0.5f}, {false, 2, false, 0.4f},
 };
 
 // What each step says it dropped. A later step of the same kind replaces an earlier one's
@@ -22,9 +22,8 @@ struct StepWords {
     int kind;  // 0 anti-aliasing, 1 shadows, 2 glow, 3 scene size
 };
 constexpr StepWords kWords[AdaptiveQuality::kSteps] = {
-    {"no anti-aliasing", 0}, {"smaller shadows", 1}, {"no shadows", 1},
-    {"no glow or rays", 2},  {"scene at 75 %", 3},   {"scene at 50 %", 3},
-    {"scene at 40 %", 3},
+    {"no anti-aliasing", 0}, {"smaller shadows", 1}, {"no shadows", 1},    {"no glow or rays", 2},
+    {"scene at 75 %", 3},    {"scene at 50 %", 3},   {"scene at 40 %", 3},
 };
 constexpr int kKinds = 4;
 
@@ -88,14 +87,14 @@ unsigned AdaptiveStepsThatApply(const RenderSettings& r) {
     return applies;
 }
 
-std::string AdaptiveCutNote(int cut, unsigned applies) {
+std::string AdaptiveCutNote(int cut, unsigned applies, const char* first, const char* separator) {
     const char* said[kKinds] = {};
     for (int s = 1; s <= std::min(cut, AdaptiveQuality::kSteps); ++s)
         if (applies & (1u << (s - 1))) said[kWords[s - 1].kind] = kWords[s - 1].words;
     std::string note;
     for (const char* words : said) {
         if (!words) continue;
-        note += note.empty() ? "lowered: " : ", ";
+        note += note.empty() ? std::string("lowered:") + first : separator;
         note += words;
     }
     return note;

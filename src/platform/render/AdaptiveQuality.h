@@ -10,9 +10,9 @@ struct RenderSettings;
 // Lowers the picture while frames run over their budget, and raises it again when there is
 // room: the steps, cheapest loss first, are no anti-aliasing, a shadow map of half the size,
 // no shadows, no glow or sun rays, the 3D scene drawn at three quarters of the window's size,
-// then at half, then at 40 % (scaled up to the window; widgets and text stay at full size). Frame times are
-// judged by their median over a period of a few seconds, so a single slow frame (a scene load,
-// a new shadow layer) changes nothing. Going back up is a try: if the frames then run over
+// then at half, then at 40 % (scaled up to the window; widgets and text stay at full size). Frame
+// times are judged by their median over a period of a few seconds, so a single slow frame (a scene
+// load, a new shadow layer) changes nothing. Going back up is a try: if the frames then run over
 // again, it steps down and waits twice as long before the next try.
 // Pure bookkeeping; the window's front-end feeds it and applies the cut it gives.
 class AdaptiveQuality {
@@ -71,8 +71,10 @@ AdaptiveCutLook AdaptiveCutLookAt(int cut);
 // or rays only when either is on; the scene's size always.
 unsigned AdaptiveStepsThatApply(const RenderSettings& settings);
 
-// What the frame-rate display says of a cut: "" for none, else "lowered: " and what the steps
-// up to the cut that apply dropped ("lowered: no shadows, scene at 75 %").
-std::string AdaptiveCutNote(int cut, unsigned applies);
+// What the frame-rate display says of a cut: "" for none, else "lowered:" and what the steps
+// up to the cut that apply dropped, each after `separator` ("lowered: no shadows, scene at
+// 75 %" with the first after a space and the others after ", ").
+std::string AdaptiveCutNote(int cut, unsigned applies, const char* first = " ",
+                            const char* separator = ", ");
 
 }  // namespace bd
