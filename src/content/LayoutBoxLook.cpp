@@ -85,6 +85,10 @@ CarLook MakeParkedCar(glm::vec3 size, int shapeIndex) {
     return look;
 }
 
+std::shared_ptr<const MeshData> Shared(MeshData m) {
+    return std::make_shared<const MeshData>(std::move(m));
+}
+
 }  // namespace
 
 MeshData PieceShape(PieceKind kind, glm::vec3 size) {
@@ -110,26 +114,38 @@ const std::vector<LayoutBoxLooks::Part>& LayoutBoxLooks::PartsFor(const LayoutBo
     if (it != parts_.end()) return it->second;
 
     std::vector<Part> parts;
-    auto share = [](MeshData m) { return std::make_shared<const MeshData>(std::move(m)); };
     if (box.kind == PieceKind::ParkedCar) {
         const int shape = kParkedShapes[static_cast<std::size_t>(variant) % kParkedShapes.size()];
-        const glm::vec4 paint = kParkedPaints[static_cast<std::size_t>(variant) /
-                                              kParkedShapes.size() % kParkedPaints.size()];
-        CarLook car = MakeParkedCar(box.size, shape);
-        parts.push_back(
-            {share(std::move(car.body)), MakeMaterial("ParkedCar", paint, 0.3f, 0.7f), true});
-        parts.push_back({share(std::move(car.glass)),
-                         MakeMaterial("ParkedCarGlass", {0.08f, 0.1f, 0.12f, 1}, 0.0f, 0.9f),
-                         false});
-        parts.push_back({share(std::move(car.wheels)),
-                         MakeMaterial("ParkedCarWheels", {0.1f, 0.1f, 0.1f, 1}, 0.2f, 0.3f), true});
+        const std::size_t paint =
+            static_cast<std::size_t>(variant) / kParkedShapes.size() % kParkedPaints.size();
+        const CarMeshes& car = ParkedCarMeshes(box.size, shape);
+        if (!carGlass_) {
+            carGlass_ = MakeMaterial("ParkedCarGlass", {0.08f, 0.1f, 0.12f, 1}, 0.0f, 0.9f);
+            carWheels_ = MakeMaterial("ParkedCarWheels", {0.1f, 0.1f, 0.1f, 1}, 0.2f, 0.3f);
+        }
+        static_assert(std::tuple_size_v<decltype(carPaints_)> == kParkedPaints.size());
+        std::shared_ptr<Material>& body = carPaints_[paint];
+        if (!body) body = MakeMaterial("ParkedCar", kParkedPaints[paint], 0.3f, 0.7f);
+        parts.push_back({car[0], body, true});
+        parts.push_back({car[1], carGlass_, false});
+        parts.push_back({car[2], carWheels_, true});
     } else {
         const float smoothness = Flat(box.kind) ? 0.15f : 0.35f;
-        parts.push_back({share(PieceShape(box.kind, box.size)),
+        parts.push_back({Shared(PieceShape(box.kind, box.size)),
                          MakeMaterial(PieceWord(box.kind), box.color, 0.0f, smoothness),
                          !Flat(box.kind)});
     }
     return parts_.emplace(key, std::move(parts)).first->second;
+}
+
+const LayoutBoxLooks::CarMeshes& LayoutBoxLooks::ParkedCarMeshes(glm::vec3 size, int shape) {
+    const Key key{0, size.x, size.y, size.z, shape};
+    auto it = carMeshes_.find(key);
+    if (it != carMeshes_.end()) return it->second;
+    CarLook car = MakeParkedCar(size, shape);
+    return carMeshes_.emplace(key, CarMeshes{Shared(std::move(car.body)), Shared(std::move(car.glass)),
+                                                Shared(std::move(car.wheels))})
+        .first->second;
 }
 
 void LayoutBoxLooks::Add(GameObject& piece, const LayoutBox& box, int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -29,8 +30,16 @@ class LayoutBoxLooks {
     };
     using Key = std::tuple<int, float, float, float, int>;  // kind, size, variant
     const std::vector<Part>& PartsFor(const LayoutBox& box, int variant);
+    // A parked car's body, glass and wheels: one set for each size and shape, whatever its
+    // paint (each is a few thousand vertices, and the renderer batches shared meshes).
+    using CarMeshes = std::array<std::shared_ptr<const MeshData>, 3>;
+    const CarMeshes& ParkedCarMeshes(glm::vec3 size, int shape);
 
     std::map<Key, std::vector<Part>> parts_;
+    std::map<Key, CarMeshes> carMeshes_;  // kind unused, size, shape
+    // Their materials, shared the same way: one for each paint, one glass, one for the wheels.
+    std::array<std::shared_ptr<Material>, 7> carPaints_;
+    std::shared_ptr<Material> carGlass_, carWheels_;
 };
 
 // The solid shape of a piece, centred on its object like the LayoutBox: what is drawn for it

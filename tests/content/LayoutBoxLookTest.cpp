@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "content/LayoutBoxLook.h"
@@ -88,6 +90,40 @@ TEST(LayoutBoxLook, LikePiecesShareMeshesAndMaterialsAndParkedCarsVary) {
         first("T_ParkedCar2")->mesh == first("T_ParkedCar3")->mesh &&
         first("T_ParkedCar1")->material()->color == first("T_ParkedCar3")->material()->color;
     EXPECT_FALSE(allAlike);
+}
+
+// A street of parked cars of one size holds one set of meshes for each body shape, whatever the
+// paint, and one glass and one wheel material.
+TEST(LayoutBoxLook, ParkedCarsOfOneSizeShareTheirShapesMeshes) {
+    std::vector<PiecePlacement> pieces;
+    for (int i = 0; i < 60; ++i)
+        pieces.push_back({PieceKind::ParkedCar, static_cast<float>(i % 10) * 4.0f,
+                          static_cast<float>(i / 10) * 8.0f});
+    test::SceneFixture fx;
+    Scene* scene = nullptr;
+    fx.Load([&](Scene& s) {
+        scene = &s;
+        PlacePieces(s, s.CreateObject("Pieces"), "T_", pieces);
+    });
+    std::set<const MeshData*> bodies, glass, wheels;
+    std::set<const Material*> paints, otherMaterials;
+    for (int i = 1; i <= 60; ++i) {
+        auto parts = RenderersOf(*scene->Find("T_ParkedCar" + std::to_string(i)));
+        ASSERT_EQ(parts.size(), 3u);
+        bodies.insert(parts[0]->mesh.get());
+        glass.insert(parts[1]->mesh.get());
+        wheels.insert(parts[2]->mesh.get());
+        paints.insert(parts[0]->material());
+        otherMaterials.insert(parts[1]->material());
+        otherMaterials.insert(parts[2]->material());
+    }
+    EXPECT_GT(paints.size(), 1u);
+    EXPECT_LE(paints.size(), 7u);
+    EXPECT_GT(bodies.size(), 1u);
+    EXPECT_LE(bodies.size(), 8u);  // the body shapes parked cars take
+    EXPECT_EQ(glass.size(), bodies.size());
+    EXPECT_EQ(wheels.size(), bodies.size());
+    EXPECT_EQ(otherMaterials.size(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <glm/gtc/matrix_transform.hpp>
 #include <memory>
@@ -63,6 +64,13 @@ class ScreenEffectsTest : public ::testing::Test {
         return {p[0], p[1], p[2]};
     }
     static int Brightness(glm::ivec3 c) { return c.r + c.g + c.b; }
+    // The largest difference of one channel between two pictures of the same size.
+    static int MaxDifference(const Image& a, const Image& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            most = std::max(most, std::abs(int{a[i]} - int{b[i]}));
+        return most;
+    }
     glm::ivec3 Sky() const {
         return glm::ivec3(glm::round(renderer->Environment().skyColor * 255.f));
     }
@@ -158,8 +166,14 @@ TEST_F(ScreenEffectsTest, LightShaftsShineThroughGapsOnlyTowardsTheSun) {
     renderer->Environment().sun.direction = glm::normalize(glm::vec3(0.f, -0.3f, 1.f));
     renderer->SetLightShafts(false);
     Image away = Frame();
+    EXPECT_EQ(renderer->Stats().offscreenViews, 0);  // straight into the window
     renderer->SetLightShafts(true);
-    EXPECT_EQ(Frame(), away);
+    // (Drawn offscreen and copied, as every picture is while a screen pass is on, rather than
+    // straight into the window: the colour's rounding may differ by one.)
+    const Image awayWithShafts = Frame();
+    EXPECT_EQ(renderer->Stats().offscreenViews, 1);
+    ASSERT_EQ(awayWithShafts.size(), away.size());
+    EXPECT_LE(MaxDifference(awayWithShafts, away), 1);
     renderer->SetLightShafts(false);
 }
 

@@ -207,11 +207,14 @@ TEST_F(ShadowCacheTest, ShadowCutsHalveTheMapThenDropTheShadows) {
     World world;
     world.carMoving = false;
     const Image full = Frame(*r, world);
+    const int programs = r->Stats().litPrograms;
     r->SetShadowCut(1);
     const Image half = Frame(*r, world);
     r->SetShadowCut(2);
     const Image none = Frame(*r, world);
     EXPECT_EQ(r->Stats().shadowDraws, 0);
+    // The shadowed programs draw without their taps: a cut builds none of its own.
+    EXPECT_EQ(r->Stats().litPrograms, programs);
     EXPECT_GT(Differing(half, none), 500u);  // the half map still throws the shadows
     EXPECT_GT(Differing(full, none), 500u);
     EXPECT_LT(Differing(full, half), Differing(full, none));

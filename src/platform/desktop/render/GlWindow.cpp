@@ -20,7 +20,6 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowConfig& config, std::stri
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
@@ -28,14 +27,27 @@ std::unique_ptr<GlWindow> GlWindow::Create(const WindowConfig& config, std::stri
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
-    if (!w->window_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return fail("SDL window");
+    // A display without a depth-buffered visual still gets a window: the renderer then draws
+    // every view offscreen.
+    const char* failed = nullptr;
+    for (int depth : {24, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depth);
+        w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+        if (!w->window_) {
+            failed = "SDL window";
+            continue;
+        }
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->context_) break;
+        failed = "OpenGL 3.3 core context";
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
     }
-    w->context_ = SDL_GL_CreateContext(w->window_);
-    if (!w->context_) return fail("OpenGL 3.3 core context");
+    if (!w->context_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return fail(failed);
+    }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     if (epoxy_gl_version() < 33) {
         if (error) *error = "OpenGL 3.3 is not available";

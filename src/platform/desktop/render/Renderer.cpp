@@ -95,6 +95,9 @@ struct Renderer::View {
     bool shadows;
     int shadowSize;  // the level's shadow map size, halved by a shadow cut
     glm::vec2 fade;  // distances over which geometry fades into the sky
+    // Drawn straight into the window: no screen pass reads the picture and it is drawn at the
+    // window's size, so the offscreen targets and their copy are not needed.
+    bool direct;
 };
 
 // The light's projection for one view: what the main pass samples the shadow map with, and
@@ -273,6 +276,9 @@ struct Renderer::Impl {
     GLuint resolveFbo = 0, resolveTex = 0;
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
+    // Whether a view of this frame drew into the scene target; after a frame that did not, the
+    // targets go (a new player's settings draw every frame straight into the window).
+    bool targetsUsed = false;
     // The finished picture of a scene drawn smaller than the window (after screen passes), before
     // it is scaled up; made the first time one is needed.
     ColorTarget finish;
@@ -301,7 +307,11 @@ struct Renderer::Impl {
     } cache;
 
     GLuint whiteTex = 0;
+    // A one-texel stand-in for the shadow map in a view without shadows: sampled the same way,
+    // so the programs' compiled variants for the real map serve (its taps are never read).
+    GLuint noShadowTex = 0, noShadowFbo = 0;
     int maxSamples = 0;
+    bool windowDepth = false;  // the window has a depth buffer of its own to draw views into
 
     struct Sorted {
         const DrawItem* item;
@@ -425,7 +435,13 @@ struct Renderer::Impl {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        MakeDepthMap(glm::ivec2(1), true, noShadowFbo, noShadowTex);
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        GLint depthBits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                              GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+        windowDepth = depthBits >= 16;
     }
 
     ~Impl() {
@@ -433,6 +449,8 @@ struct Renderer::Impl {
         finish.Release();
         ReleaseShadow();
         glDeleteTextures(1, &whiteTex);
+        glDeleteTextures(1, &noShadowTex);
+        glDeleteFramebuffers(1, &noShadowFbo);
         glDeleteBuffers(1, &instanceVbo);
         glDeleteBuffers(1, &fxVbo);
         glDeleteVertexArrays(1, &fxVao);
@@ -660,7 +678,13 @@ void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     size_ = glm::max(drawableSize, glm::ivec2(1));
     target_ = SceneTargetSize(size_, sceneScale_);
     stats_ = {};
-    impl_->EnsureTargets(target_, SamplesUsed());
+    if (!impl_->targetsUsed && impl_->sceneFbo) impl_->ReleaseTargets();
+    impl_->targetsUsed = false;
+    // Without shadows (the level's or a cut's) the maps go, so what a cut makes later (a scene
+    // target of its own size) takes their room rather than adding to it.
+    const QualityLevel& q = QualityLevelAt(quality_);
+    const bool maps = impl_->shadowFbo || impl_->plainFbo;
+    if (maps && (!q.shadows || q.shadowMapSize <= 0 || shadowCut_ >= 2)) impl_->ReleaseShadow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
@@ -705,9 +729,13 @@ void ResetState() {
 void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
                       const FxList& fxList) {
     Impl& m = *impl_;
-    if (m.targetSize != target_ || !m.sceneFbo) m.EnsureTargets(target_, SamplesUsed());
     ++stats_.cameras;
     const View view = ViewOf(camera);
+    if (!view.direct) {
+        m.EnsureTargets(target_, SamplesUsed());
+        m.targetsUsed = true;
+        ++stats_.offscreenViews;
+    }
     m.ChooseLamps(env_.lamps, view.position);
     PhaseTimer timer(profiling_);
     ResetState();
@@ -723,6 +751,8 @@ void Renderer::Render(const ViewCamera& camera, std::span<const DrawItem> items,
         timer.Mark(&stats_.shadowMs);
     }
     MainPass(view, shadow);
+    stats_.litPrograms = static_cast<int>(
+        std::count_if(m.lit.begin(), m.lit.end(), [](const auto& v) { return v != nullptr; }));
     timer.Mark(&stats_.sceneMs);
     EffectsPass(view, fxList);
     timer.Mark(&stats_.fxMs);
@@ -751,13 +781,18 @@ Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
                 q,
                 q.shadows && q.shadowMapSize > 0 && shadowCut_ < 2,
                 shadowCut_ == 1 ? std::max(q.shadowMapSize / 2, 256) : q.shadowMapSize,
-                fade};
+                fade,
+                impl_->windowDepth && !camera.colorGrading && !bloom_ && !shafts_ && !smoothing_ &&
+                    std::min(SamplesUsed(), impl_->maxSamples) < 2 && target_ == size_};
 }
 
 void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
     Impl& m = *impl_;
     // Opaque front to back (fewer shaded pixels), blended back to front.
-    const int taps = view.shadows ? view.quality.shadowTaps : 0;
+    // A view whose shadows are cut (adaptive quality) keeps its level's programs with their taps
+    // turned off, as a surface that receives no shadows does, rather than building its own.
+    const QualityLevel& q = view.quality;
+    const int taps = q.shadows && q.shadowMapSize > 0 ? q.shadowTaps : 0;
     m.opaque.clear();
     m.transparent.clear();
     for (const DrawItem& it : items) {
@@ -771,7 +806,7 @@ void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
         bool blended = it.material && it.material->baseColor.a < 0.999f;
         int variant = Impl::VariantIndex(taps, it.material && it.material->texture,
                                          it.material && it.material->Layered());
-        if (taps > 0 && !it.receiveShadow) variant += Impl::kUnshadowed;
+        if (taps > 0 && (!view.shadows || !it.receiveShadow)) variant += Impl::kUnshadowed;
         (blended ? m.transparent : m.opaque).push_back({&it, d, variant});
     }
     // Opaque: by shader variant, mesh and material (so that they batch), nearest first.
@@ -1030,7 +1065,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
     // A mirroring view (the scene cameras': +X to the right of a view along +Z) turns the
     // on-screen winding of every front face round.
     glFrontFace(glm::determinant(glm::mat3(view.camera.view)) < 0.0f ? GL_CW : GL_CCW);
-    glBindFramebuffer(GL_FRAMEBUFFER, m.sceneFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, view.direct ? 0 : m.sceneFbo);
     glViewport(vp.x, vp.y, vp.z, vp.w);
     glEnable(GL_SCISSOR_TEST);
     glScissor(vp.x, vp.y, vp.z, vp.w);
@@ -1039,7 +1074,7 @@ void Renderer::MainPass(const View& view, const ShadowSetup& shadow) {
 
     const int stamp = ++m.passStamp;
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, view.shadows ? shadow.map : 0);
+    glBindTexture(GL_TEXTURE_2D, view.shadows ? shadow.map : m.noShadowTex);
     glActiveTexture(GL_TEXTURE0);
 
     static const SurfaceMaterial kDefaultMaterial{};
@@ -1164,10 +1199,17 @@ void Renderer::EffectsPass(const View& view, const FxList& fxList) {
 }
 
 void Renderer::Composite(const View& view) {
-    Impl& m = *impl_;
-    const glm::ivec4 vp = view.viewport;
     glFrontFace(GL_CCW);
     glDisable(GL_SCISSOR_TEST);
+    if (!view.direct) Finish(view);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size_.x, size_.y);
+    glUseProgram(0);
+}
+
+void Renderer::Finish(const View& view) {
+    Impl& m = *impl_;
+    const glm::ivec4 vp = view.viewport;
     PostInput in;
     if (view.camera.colorGrading) in.grading = &env_.grading;
     if (bloom_) in.bloom = &env_.bloom;
@@ -1232,9 +1274,6 @@ void Renderer::Composite(const View& view) {
         glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, w.x, w.y, w.x + w.z, w.y + w.w,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size_.x, size_.y);
-    glUseProgram(0);
 }
 
 }  // namespace bd::gl

@@ -87,6 +87,8 @@ struct RenderStats {
     int culled = 0;              // items outside the view frustum
     long triangles = 0;          // main-pass triangles
     int fxVertices = 0;
+    int offscreenViews = 0;  // cameras drawn offscreen (through a screen pass, scaled, ...)
+    int litPrograms = 0;     // the surface programs built so far (each costs llvmpipe megabytes)
     // Filled only while profiling (each phase ends with glFinish, so frames get slower):
     double cpuMs = 0.0;        // culling and sorting
     double shadowMs = 0.0;     // shadow map
@@ -95,10 +97,12 @@ struct RenderStats {
     double compositeMs = 0.0;  // copy, or screen effects and grading, to the window
 };
 
-// Draws lists of meshes for cameras into an offscreen framebuffer (multisampled when asked),
-// with one directional light and its shadow map, then copies each camera's viewport to the
-// window, through the screen effects that are on (bloom, light shafts, the camera's grading). Needs
-// a current GL 3.3 context for its whole life. Per frame:
+// Draws lists of meshes for cameras, with one directional light and its shadow map. A camera
+// whose picture goes through a screen pass (bloom, light shafts, its grading, edge smoothing),
+// is multisampled or drawn smaller than the window is drawn into an offscreen framebuffer and
+// then copied to the window through those passes; any other is drawn straight into the window.
+// Needs a current GL 3.3 context, with a depth buffer on the window, for its whole life. Per
+// frame:
 //     renderer.BeginFrame(window.DrawableSize());
 //     renderer.Render(camera, items, fx);      // once per camera
 //     ... (widgets drawn on the window) ...
@@ -157,11 +161,12 @@ class Renderer {
     RenderEnvironment& Environment() { return env_; }
     const RenderEnvironment& Environment() const { return env_; }
 
-    // Starts a frame for a window drawable of this size: (re)makes the offscreen targets and
-    // clears the window to the sky colour. Resets the stats.
+    // Starts a frame for a window drawable of this size: clears the window to the sky colour and
+    // lets the offscreen targets go if the last frame did not use them. Resets the stats.
     void BeginFrame(glm::ivec2 drawableSize);
-    // Draws the items (and trails and particles) as the camera sees them, then copies the
-    // camera's viewport to the window. Leaves the window's framebuffer bound, viewport full.
+    // Draws the items (and trails and particles) as the camera sees them into its viewport on the
+    // window (making the offscreen targets when it needs them). Leaves the window's framebuffer
+    // bound, viewport full.
     void Render(const ViewCamera& camera, std::span<const DrawItem> items, const FxList& fx = {});
 
     // Projection used for a camera (aspect resolved against its viewport on the window).
@@ -189,6 +194,8 @@ class Renderer {
     void MainPass(const View& view, const ShadowSetup& shadow);
     void EffectsPass(const View& view, const FxList& fx);
     void Composite(const View& view);
+    // Composite's part for a view drawn offscreen: resolve, screen passes, scaling, to the window.
+    void Finish(const View& view);
 
     std::unique_ptr<Impl> impl_;
     RenderEnvironment env_;

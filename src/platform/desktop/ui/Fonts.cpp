@@ -37,6 +37,9 @@ Fonts::Fonts(const std::string& path) {
         fallback_ = true;
         fonts_.push_back(atlas->AddFontDefault());
     }
+    // The atlas is as tall as its glyphs need, not rounded up to a power of two: about half
+    // the texture.
+    atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     atlas->Build();
     atlas->ClearInputData();
 }
