@@ -340,9 +340,10 @@ void PlaceAt(GameObject& object, const Pose& pose) {
 }
 
 void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
-                 std::span<const PiecePlacement> pieces) {
+                 std::span<const PiecePlacement> pieces, LayoutBoxLooks* sharedLooks) {
     std::array<int, kLooks.size()> counts{};
-    LayoutBoxLooks looks;
+    LayoutBoxLooks ownLooks;
+    LayoutBoxLooks& looks = sharedLooks ? *sharedLooks : ownLooks;
     for (const PiecePlacement& piece : pieces) {
         int number = ++counts[static_cast<std::size_t>(piece.kind)];
         GameObject* o =

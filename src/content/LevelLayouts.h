@@ -9,6 +9,8 @@
 
 namespace bd {
 
+class LayoutBoxLooks;
+
 // One piece of level content, placed on the ground of its group: metres from the group's
 // origin, a turn in degrees about the vertical, and an optional size that replaces the kind's
 // own width (x), length (z) and height when above 0.
@@ -69,8 +71,10 @@ const char* PieceWord(PieceKind kind);
 
 // Creates one object per piece under `parent`, named prefix + kind word + running number of
 // that kind ("P2_Cone3"), standing on the ground, with a LayoutBox giving its size and colour.
+// Pieces alike share their meshes and materials: within this call, or with every call given the
+// same `looks` (a scene of many level groups passes one).
 void PlacePieces(Scene& scene, GameObject* parent, const std::string& prefix,
-                 std::span<const PiecePlacement> pieces);
+                 std::span<const PiecePlacement> pieces, LayoutBoxLooks* looks = nullptr);
 // Sets an object's local position on the ground and heading from a pose.
 void PlaceAt(GameObject& object, const Pose& pose);
 

@@ -1,3 +1,4 @@
+#include "content/LayoutBoxLook.h"
 #include "content/LevelLayouts.h"
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelLoader.h"
@@ -32,7 +33,8 @@ void ResolutionButton(Scene& s, const std::string& name, const std::string& labe
 void BuildDayCarParkingScene(Scene& s) {
     // First, so it sees the screen before PauseDayCarParking lays the level out at 1280x720.
     s.CreateObject("ScreenSizeStartResolution")->AddComponent<ScreenSizeStartResolution>();
-    PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard());
+    LayoutBoxLooks looks;  // the yard and every level share the meshes of pieces alike
+    PlacePieces(s, s.CreateObject("ParkingYard"), "Yard_", ParkingYard(), &looks);
     AddSun(s);
     AddFollowingCamera(s);
     AddSceneAmbience(s, Ambience::Yard);
@@ -40,7 +42,8 @@ void BuildDayCarParkingScene(Scene& s) {
     auto* loader = s.CreateObject("LevelLoader")->AddComponent<LevelLoader>();
     auto layouts = ParkingLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i)
-        AddLevelGroup(s, *loader, "ParkingGroup", "P", i, layouts[i].pieces, &layouts[i].start);
+        AddLevelGroup(s, *loader, "ParkingGroup", "P", i, layouts[i].pieces, &layouts[i].start,
+                      &looks);
     s.CreateObject("BehaviourSwitch")->AddComponent<BehaviourSwitch>();
     AddDrivingScreen(s);
 

@@ -1,3 +1,4 @@
+#include "content/LayoutBoxLook.h"
 #include "content/LevelLayouts.h"
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelLoaderCityParking.h"
@@ -25,9 +26,9 @@ namespace {
 
 template <typename Loader>
 void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std::string& prefix,
-               std::span<const std::span<const PiecePlacement>> layouts) {
+               std::span<const std::span<const PiecePlacement>> layouts, LayoutBoxLooks& looks) {
     for (std::size_t i = 0; i < layouts.size(); ++i)
-        AddLevelGroup(s, *loader, groupName, prefix, i, layouts[i]);
+        AddLevelGroup(s, *loader, groupName, prefix, i, layouts[i], nullptr, &looks);
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ void AddGroups(Scene& s, Loader* loader, const std::string& groupName, const std
 // parkour courses follow "ParkourEasyLevelID", which the parkour list writes and the parkour
 // button (ParkourLevelLoader, course 2) restarts the city with.
 void BuildDayCarScene(Scene& s) {
-    PlacePieces(s, s.CreateObject("City"), "City_", CityStreets());
+    LayoutBoxLooks looks;  // the streets and every level group share the meshes of pieces alike
+    PlacePieces(s, s.CreateObject("City"), "City_", CityStreets(), &looks);
     AddStreetLights(s);
     AddSun(s);
     AddFollowingCamera(s);
@@ -45,11 +47,11 @@ void BuildDayCarScene(Scene& s) {
 
     auto* cityParking =
         s.CreateObject("LevelLoaderCityParking")->AddComponent<LevelLoaderCityParking>();
-    AddGroups(s, cityParking, "CityParkingGroup", "C", CityParkingLayouts());
+    AddGroups(s, cityParking, "CityParkingGroup", "C", CityParkingLayouts(), looks);
     auto* parkour = s.CreateObject("StuntsLevelLoader")->AddComponent<StuntsLevelLoader>();
     // The course chosen in the parkour list is the one shown, and the one the button restarts.
     parkour->levelKey = keys::kParkourEasyLevelID;
-    AddGroups(s, parkour, "ParkourGroup", "K", ParkourLayouts());
+    AddGroups(s, parkour, "ParkourGroup", "K", ParkourLayouts(), looks);
 
     GameObject* spawn = s.CreateObject("CitySpawn");
     PlaceAt(*spawn, CityStart());

@@ -1,3 +1,4 @@
+#include "content/LayoutBoxLook.h"
 #include "content/StuntLayouts.h"
 #include "flow/kit/PauseMenu.h"
 #include "flow/levels/LevelLoaderStunts.h"
@@ -46,7 +47,8 @@ void AddStartCountdown(Scene& s, GameObject* clock) {
 // ending at a finish block. The level stored under "LevelStuntsID" is shown; its finish
 // records the result, and the clock runs from the end of the start countdown.
 void BuildDayCarStuntsScene(Scene& s) {
-    PlacePieces(s, s.CreateObject("StuntArea"), "Stunt_", StuntGround());
+    LayoutBoxLooks looks;  // the ground and every level share the meshes of pieces alike
+    PlacePieces(s, s.CreateObject("StuntArea"), "Stunt_", StuntGround(), &looks);
     AddSun(s);
     AddFollowingCamera(s);
     AddSceneAmbience(s, Ambience::Yard);
@@ -70,7 +72,8 @@ void BuildDayCarStuntsScene(Scene& s) {
     auto* loader = s.CreateObject("LevelLoaderStunts")->AddComponent<LevelLoaderStunts>();
     const auto layouts = StuntLayouts();
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        AddLevelGroup(s, *loader, "StuntGroup", "S", i, layouts[i].pieces, &layouts[i].start);
+        AddLevelGroup(s, *loader, "StuntGroup", "S", i, layouts[i].pieces, &layouts[i].start,
+                      &looks);
         auto* finish =
             s.Find("S" + std::to_string(i) + "_Finish1")->AddComponent<CollisionItemFinishStunts>();
         finish->SuccessPanel = done.panel;

@@ -6,11 +6,12 @@ namespace bd {
 
 GameObject* AddLevelGroup(Scene& s, LevelGroupLoader& loader, const std::string& groupName,
                           const std::string& prefix, std::size_t index,
-                          std::span<const PiecePlacement> pieces, const Pose* start) {
+                          std::span<const PiecePlacement> pieces, const Pose* start,
+                          LayoutBoxLooks* looks) {
     const std::string n = std::to_string(index);
     GameObject* group = s.CreateObject(groupName + n, &loader.gameObject());
     group->SetActive(false);
-    PlacePieces(s, group, prefix + n + "_", pieces);
+    PlacePieces(s, group, prefix + n + "_", pieces, looks);
     if (start) {
         GameObject* spawn = s.CreateObject(prefix + n + "_Start", group);
         PlaceAt(*spawn, *start);

@@ -92,6 +92,26 @@ TEST(LayoutBoxLook, LikePiecesShareMeshesAndMaterialsAndParkedCarsVary) {
     EXPECT_FALSE(allAlike);
 }
 
+// Level groups of one scene, placed with one set of looks, share the meshes of pieces alike.
+TEST(LayoutBoxLook, PlacementsGivenOneSetOfLooksShareMeshes) {
+    const PiecePlacement pieces[] = {{PieceKind::Cone, 0, 0}, {PieceKind::ParkedCar, 3, 5}};
+    test::SceneFixture fx;
+    Scene* scene = nullptr;
+    fx.Load([&](Scene& s) {
+        scene = &s;
+        LayoutBoxLooks looks;
+        PlacePieces(s, s.CreateObject("A"), "A_", pieces, &looks);
+        PlacePieces(s, s.CreateObject("B"), "B_", pieces, &looks);
+        PlacePieces(s, s.CreateObject("C"), "C_", pieces);
+    });
+    auto mesh = [&](const std::string& name) {
+        return RenderersOf(*scene->Find(name)).front()->mesh;
+    };
+    EXPECT_EQ(mesh("A_Cone1"), mesh("B_Cone1"));
+    EXPECT_EQ(mesh("A_ParkedCar1"), mesh("B_ParkedCar1"));
+    EXPECT_NE(mesh("A_Cone1"), mesh("C_Cone1"));
+}
+
 // A street of parked cars of one size holds one set of meshes for each body shape, whatever the
 // paint, and one glass and one wheel material.
 TEST(LayoutBoxLook, ParkedCarsOfOneSizeShareTheirShapesMeshes) {
