@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -28,6 +30,19 @@ float Loudness(AudioDevice& device, SceneAudio& audio, Scene& scene, double seco
     return static_cast<float>(std::sqrt(sum / static_cast<double>(out.size())));
 }
 
+// Frames until the scene's bed is made, then past its fade-in.
+void Settle(AudioDevice& device, SceneAudio& audio, Scene& scene) {
+    audio.Update(scene, 0.0);
+    for (int i = 0; i < 5000 && audio.Waiting() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        audio.Update(scene, 0.0);
+    }
+    ASSERT_EQ(audio.Waiting(), 0);
+    const int frames = static_cast<int>(SceneAudio::kLateFadeIn * device.SampleRate());
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    device.Mix(out.data(), frames);
+}
+
 // Each kind of scene plays its own loop while the setting is on, and is silent while it is off.
 TEST(AmbienceAudio, EachSceneIsHeardExactlyWhileAmbientSoundIsOn) {
     for (const char* name : {"Garage", "Day_Car", "Day_Car_Parking", "Day_Scene"}) {
@@ -47,6 +62,7 @@ TEST(AmbienceAudio, EachSceneIsHeardExactlyWhileAmbientSoundIsOn) {
         auto& loader = test::Require(scene.FindObjectOfType<SettingsLoader>(true), "no loader");
         for (SoundSource* other : scene.FindObjectsOfType<SoundSource>(true))
             other->mute = other != loader.AmbiantSound;
+        Settle(device, audio, scene);
         const float on = Loudness(device, audio, scene, 0.5);
         EXPECT_GT(on, 0.02f) << "the ambient loop is heard";
 

@@ -159,7 +159,11 @@ void AudioDevice::MixLocked(float* out, int frames) {
             if (i1 >= s.size()) i1 = v.loop ? 0 : i0;
             float f = static_cast<float>(pos - static_cast<double>(i0));
             const float a = s[i0], b = s[i1];
-            const float x = (a + (b - a) * f) * SoundClip::kScale;
+            float x = (a + (b - a) * f) * SoundClip::kScale;
+            if (v.fade < 1.0f) {
+                x *= v.fade;
+                v.fade = std::min(1.0f, v.fade + v.fadeStep);
+            }
             out[2 * i] += x * gl;
             out[2 * i + 1] += x * gr;
             pos += step;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <SDL.h>
 
 namespace bd {
 
@@ -22,7 +22,7 @@ struct AudioConfig {
 // driver at all) it becomes a null device: nothing is heard, players still work, and `Mix` or
 // `Advance` move them on by hand. SDL_AUDIODRIVER=dummy gives a real callback with no output.
 class AudioDevice {
-public:
+  public:
     explicit AudioDevice(AudioConfig config = {});
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -34,7 +34,7 @@ public:
 
     void SetMasterVolume(float v);  // 0..1 (clamped)
     float MasterVolume() const;
-    void SetPaused(bool paused);    // pauses the callback (and so all players)
+    void SetPaused(bool paused);  // pauses the callback (and so all players)
 
     // Mixes `frames` stereo frames into `out` (interleaved L R) and advances the players, as
     // the callback does. For the null device and for tests; do not call on an open device while
@@ -44,7 +44,8 @@ public:
     void Advance(double seconds);
 
     // Fire-and-forget: plays a clip once on a voice of its own.
-    void PlayOneShot(std::shared_ptr<const SoundClip> clip, float volume = 1.0f, float pitch = 1.0f);
+    void PlayOneShot(std::shared_ptr<const SoundClip> clip, float volume = 1.0f,
+                     float pitch = 1.0f);
 
     struct Stats {
         std::uint64_t callbacks = 0;
@@ -64,13 +65,15 @@ public:
         double position = 0.0;  // in clip samples
         float volume = 1.0f;
         float pitch = 1.0f;
-        float pan = 0.0f;       // -1 left .. 1 right
+        float pan = 0.0f;  // -1 left .. 1 right
         bool playing = false;
         bool loop = false;
         bool oneShot = false;   // removed when it ends
+        float fade = 1.0f;      // gain of a fade-in under way, rising to 1
+        float fadeStep = 0.0f;  // what the fade rises by each output frame
     };
 
-private:
+  private:
     friend class SoundPlayer;
     void AddVoice(std::shared_ptr<Voice> v);
     void RemoveVoice(const Voice* v);

@@ -6,16 +6,18 @@
 #include "platform/SoundSource.h"
 
 namespace bd {
+namespace {
+
+// The library names its clips with a capital ("Engine"); sources use lower case.
+std::string LibraryName(const std::string& name) {
+    std::string key = name;
+    if (!key.empty()) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    return key;
+}
+
+}  // namespace
 
 SceneAudio::SceneAudio(AudioDevice& device) : device_(device), library_(device.SampleRate()) {}
-
-std::shared_ptr<const SoundClip> SceneAudio::Clip(const std::string& name) const {
-    if (name.empty()) return nullptr;
-    // The library names its clips with a capital ("Engine"); sources use lower case.
-    std::string key = name;
-    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    return library_.Get(key);
-}
 
 void SceneAudio::Update(Scene& scene, double dt) {
     for (auto& [source, v] : voices_) v.seen = false;
@@ -33,23 +35,37 @@ void SceneAudio::Follow(SoundSource& s, Voice& v) {
     int oneShotPlays = 0;
     for (const std::string& name : s.TakeOneShots()) {
         ++oneShotPlays;
-        if (shown && !s.mute) device_.PlayOneShot(Clip(name), s.volume, s.pitch);
+        if (shown && !s.mute)
+            device_.PlayOneShot(library_.Request(LibraryName(name)), s.volume, s.pitch);
     }
+    // Play() since the last frame restarts the clip, as it does on a playing source.
+    int newPlays = s.playCount() - v.plays - oneShotPlays;
+    v.plays = s.playCount();
+    bool wanted = shown && s.isPlaying();
+
     if (v.clip != s.clip || !v.player.Clip()) {
-        v.player.SetClip(Clip(s.clip));
+        const std::string name = LibraryName(s.clip);
+        std::shared_ptr<const SoundClip> clip =
+            wanted ? library_.Request(name) : library_.Ready(name);
+        v.player.SetClip(clip);
         v.clip = s.clip;
         v.started = false;
+        if (!clip) {
+            // Nothing to play yet: no such clip, or a bed being made, which fades in when it
+            // comes if the source still plays then.
+            v.late = wanted && SoundLibrary::IsBed(name);
+            return;
+        }
     }
     v.player.SetLoop(s.loop);
     v.player.SetPitch(s.pitch);
     v.player.SetVolume(s.mute ? 0.f : s.volume);
 
-    // Play() since the last frame restarts the clip, as it does on a playing source.
-    int newPlays = s.playCount() - v.plays - oneShotPlays;
-    v.plays = s.playCount();
-    bool wanted = shown && s.isPlaying();
     if (wanted && (newPlays > 0 || !v.started)) {
-        v.player.Play();
+        if (v.late)
+            v.player.FadeIn(kLateFadeIn);
+        else
+            v.player.Play();
         v.started = true;
     } else if (wanted && !v.player.IsPlaying()) {
         s.MarkFinished();
@@ -58,11 +74,18 @@ void SceneAudio::Follow(SoundSource& s, Voice& v) {
         v.player.Stop();
         v.started = false;
     }
+    v.late = false;
 }
 
 int SceneAudio::Sounding() const {
     int n = 0;
     for (const auto& [source, v] : voices_) n += v.player.IsPlaying() ? 1 : 0;
+    return n;
+}
+
+int SceneAudio::Waiting() const {
+    int n = 0;
+    for (const auto& [source, v] : voices_) n += v.late ? 1 : 0;
     return n;
 }
 

@@ -352,12 +352,39 @@ SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
     }
 }
 
-std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view name) const {
-    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-    // The beds are made when a scene first asks for one: most scenes play one or two of them,
-    // and each holds seconds of samples.
+bool SoundLibrary::IsBed(std::string_view name) {
+    return std::any_of(std::begin(kBeds), std::end(kBeds),
+                       [&](const auto& bed) { return name == bed.name; });
+}
+
+void SoundLibrary::TakeFinished() {
+    for (auto& [name, clip] : maker_.TakeFinished())
+        if (clip) clips_.emplace(std::move(name), std::move(clip));
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Ready(std::string_view name) {
+    TakeFinished();
+    auto it = clips_.find(name);
+    return it != clips_.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Request(std::string_view name) {
+    if (auto c = Ready(name)) return c;
     for (const auto& bed : kBeds) {
         if (name != bed.name) continue;
+        maker_.Ask(bed.name, [make = bed.make, rate = sampleRate_] { return make(rate); });
+        // Without a thread of its own the maker has already made it.
+        return Ready(name);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view name) {
+    if (auto c = Ready(name)) return c;
+    for (const auto& bed : kBeds) {
+        if (name != bed.name) continue;
+        maker_.WaitFor(name);
+        if (auto c = Ready(name)) return c;
         auto c = bed.make(sampleRate_);
         clips_.emplace(c->name, c);
         return c;

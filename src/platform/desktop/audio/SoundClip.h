@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/audio/ClipMaker.h"
+
 namespace bd {
 
 // Mono samples at a sample rate, kept as 16 bits (the whole range an ear tells apart, at half
@@ -48,19 +50,33 @@ std::shared_ptr<const SoundClip> Rain(int sampleRate);
 }  // namespace clips
 
 // All of the above by name: "Engine", "Horn", "Click", "Buy", "Error", "Success", "Failure",
-// "Alarm", "Hum", "Traffic", "Outdoors", "Rain". The short clips are made at once, each ambient
-// bed on its first Get (on the game's thread).
+// "Alarm", "Hum", "Traffic", "Outdoors", "Rain". The short clips are made at once. Each ambient
+// bed holds seconds of samples and a scene plays one or two, so a bed is made only once it is
+// asked for, on the library's own maker thread, and kept from then on.
 class SoundLibrary {
   public:
     explicit SoundLibrary(int sampleRate = 48000);
-    // Null when there is no clip of that name.
-    std::shared_ptr<const SoundClip> Get(std::string_view name) const;
+    // Null when there is no clip of that name. A bed not made yet is made on the spot, or
+    // waited for when the maker has it: for tools and tests, not for a frame.
+    std::shared_ptr<const SoundClip> Get(std::string_view name);
+    // What a frame asks for: the clip if it is ready, else null. A bed not made yet is handed
+    // to the maker (once, however often it is asked for) and is ready on a later call.
+    std::shared_ptr<const SoundClip> Request(std::string_view name);
+    // The clip if it is ready, without asking for a bed to be made.
+    std::shared_ptr<const SoundClip> Ready(std::string_view name);
+    // Whether the maker is at that bed (asked for and not made yet).
+    bool Making(std::string_view name) const { return maker_.Making(name); }
+    // Whether it names an ambient bed (made on request).
+    static bool IsBed(std::string_view name);
     std::vector<std::string> Names() const;
     int SampleRate() const { return sampleRate_; }
 
   private:
+    void TakeFinished();
+
     int sampleRate_;
-    mutable std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
+    std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
+    ClipMaker maker_;  // last: its thread ends before the rest goes
 };
 
 }  // namespace bd

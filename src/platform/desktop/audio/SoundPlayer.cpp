@@ -54,6 +54,17 @@ void SoundPlayer::Play() {
     WithVoice(device_, voice_, [](AudioDevice::Voice& v) {
         v.position = 0.0;
         v.playing = v.clip && !v.clip->samples.empty();
+        v.fade = 1.0f;
+    });
+}
+
+void SoundPlayer::FadeIn(double seconds) {
+    const double frames = std::max(seconds, 0.0) * device_->SampleRate();
+    WithVoice(device_, voice_, [&](AudioDevice::Voice& v) {
+        v.position = 0.0;
+        v.playing = v.clip && !v.clip->samples.empty();
+        v.fade = frames >= 1.0 ? 0.0f : 1.0f;
+        v.fadeStep = frames >= 1.0 ? static_cast<float>(1.0 / frames) : 0.0f;
     });
 }
 
@@ -105,7 +116,8 @@ float SoundPlayer::Volume() const {
 }
 
 void SoundPlayer::SetPan(float pan) {
-    WithVoice(device_, voice_, [&](AudioDevice::Voice& v) { v.pan = std::clamp(pan, -1.0f, 1.0f); });
+    WithVoice(device_, voice_,
+              [&](AudioDevice::Voice& v) { v.pan = std::clamp(pan, -1.0f, 1.0f); });
 }
 
 double SoundPlayer::Time() const {

@@ -9,7 +9,7 @@ namespace bd {
 // One sound source: a clip, play/stop, loop, pitch, volume and its playing state. Every call
 // locks the device briefly. Must not outlive its AudioDevice. Move-only.
 class SoundPlayer {
-public:
+  public:
     explicit SoundPlayer(AudioDevice& device, std::shared_ptr<const SoundClip> clip = nullptr);
     ~SoundPlayer();
     SoundPlayer(SoundPlayer&& other) noexcept;
@@ -20,7 +20,9 @@ public:
     void SetClip(std::shared_ptr<const SoundClip> clip);  // stops
     std::shared_ptr<const SoundClip> Clip() const;
 
-    void Play();   // from the start (restarts when playing)
+    void Play();  // from the start (restarts when playing)
+    // Play, rising from silence to the full volume over `seconds`.
+    void FadeIn(double seconds);
     void Stop();   // and rewinds
     void Pause();  // keeps the position; Resume or Play continues
     void Resume();
@@ -35,7 +37,7 @@ public:
     void SetPan(float pan);  // -1..1
     double Time() const;     // seconds into the clip
 
-private:
+  private:
     AudioDevice* device_;
     std::shared_ptr<AudioDevice::Voice> voice_;
 };
