@@ -37,37 +37,6 @@ class StoreCache {
         std::size_t Count() const { return values.size() + (erase ? 1 : 0); }
     };
 
-  private:
-    // A value and whether it waits for the commit: a write finds both with one look-up.
-    struct Entry {
-        Value value;
-        bool dirty = false;
-    };
-    using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
-    using Node = Entries::value_type;
-
-  public:
-    // The keys written since the last commit, each once, as a range of their texts.
-    class DirtyKeys {
-      public:
-        struct Iterator {
-            std::vector<Node*>::const_iterator at;
-            const std::string& operator*() const { return (*at)->first; }
-            Iterator& operator++() {
-                ++at;
-                return *this;
-            }
-            bool operator!=(const Iterator& o) const { return at != o.at; }
-        };
-        explicit DirtyKeys(const std::vector<Node*>& keys) : keys_(keys) {}
-        Iterator begin() const { return {keys_.begin()}; }
-        Iterator end() const { return {keys_.end()}; }
-        std::size_t size() const { return keys_.size(); }
-
-      private:
-        const std::vector<Node*>& keys_;
-    };
-
     // A value of another kind than asked for reads as the default.
     std::int32_t ReadInt(std::string_view key, std::int32_t def) const;
     float ReadFloat(std::string_view key, float def) const;
@@ -83,10 +52,7 @@ class StoreCache {
     std::size_t PendingCount() const { return dirty_.size() + (erasePending_ ? 1 : 0); }
     std::vector<std::string> Keys() const;  // sorted
 
-    bool ErasePending() const { return erasePending_; }
-    DirtyKeys Dirty() const { return DirtyKeys(dirty_); }
     const Value* Find(std::string_view key) const;
-    void ClearPending();
     // Copies the pending changes into `out` (reusing its room) and clears them: what a commit
     // hands to the writer.
     void TakePending(Changes& out);
@@ -103,7 +69,16 @@ class StoreCache {
     void Load(Map loaded);
 
   private:
+    // A value and whether it waits for the commit: a write finds both with one look-up.
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    using Entries = std::unordered_map<std::string, Entry, Hash, std::equal_to<>>;
+    using Node = Entries::value_type;
+
     void MarkDirty(Node& entry);
+    void ClearPending();
 
     Entries values_;
     // The dirty entries, in the order first written. A map's entries stay where they are until
