@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <regex>
 #include <thread>
@@ -21,7 +22,9 @@ namespace bd {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadFile;
 using test::TempDir;
+using test::WriteFile;
 
 std::size_t CountOccurrences(const std::string& text, const std::string& needle) {
     std::size_t n = 0;
@@ -40,14 +43,49 @@ std::vector<fs::path> CorruptCopies(const fs::path& dir) {
     return out;
 }
 
-void WriteFile(const fs::path& p, const std::string& content) {
-    std::ofstream(p, std::ios::binary) << content;
-}
+// A data folder of the test's own and the progress file's place in it.
+class StoreFolder : public testing::Test {
+  protected:
+    // Writes with a store of its own, as an earlier run of the game did; it quits at the end
+    // (the destructor commits).
+    void Seed(const fs::path& at, const std::function<void(ProgressStore&)>& writes) const {
+        ProgressStore earlier;
+        ASSERT_TRUE(earlier.Open(at));
+        writes(earlier);
+    }
+    void Seed(const std::function<void(ProgressStore&)>& writes) const { Seed(file, writes); }
+    // What the next start reads from the file: -1 for a missing key, -2 when it does not open.
+    int StoredInt(const std::string& key, const fs::path& at) const {
+        ProgressStore reader;
+        return reader.Open(at) ? reader.ReadInt(key, -1) : -2;
+    }
+    int StoredInt(const std::string& key) const { return StoredInt(key, file); }
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+    TempDir dir;
+    const fs::path file = dir / "progress.db";
+};
+
+// A store for the test to open on the folder's file.
+class ProgressStoreOnDisk : public StoreFolder {
+  protected:
+    ProgressStore store;
+};
+
+// The same, with every SQLite file going through the test VFS, which fills the disk or holds the
+// store's writer inside a commit when the test says so.
+class ProgressStoreWriter : public StoreFolder {
+  protected:
+    void TearDown() override { vfs.Release(); }  // a test that failed while holding ends
+    // Hands a commit over and returns once the writer waits inside it (false when it never came).
+    bool CommitInFlight(ProgressStore& s) {
+        vfs.Hold();
+        s.SaveInBackground();
+        return vfs.WaitUntilHeld();
+    }
+
+    test::FailingVfs vfs;
+    ProgressStore store;  // after the VFS: it closes its file before the VFS goes
+};
 
 TEST(ProgressStore, MissingKeysReadAsDefaults) {
     ProgressStore store;
@@ -99,56 +137,49 @@ TEST(ProgressStore, KeysAreComparedExactly) {
               (std::vector<std::string>{"12RimSize", "CarColorCaliperR12", "colorGrading"}));
 }
 
-TEST(ProgressStore, EraseAllRemovesEveryKey) {
-    TempDir dir;
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(dir / "progress.db"));
-        store.WriteInt("Car0", 3);
-        store.WriteFloat("TraveledKilometers", 12.5f);
-        store.WriteText("Nickname", "Ann");
-        store.SaveStore();
-        store.EraseAll();
-        EXPECT_TRUE(store.Keys().empty());
-        EXPECT_EQ(store.ReadInt("Car0"), 0);
-        EXPECT_EQ(store.ReadText("Nickname", "none"), "none");
-        EXPECT_EQ(store.PendingCount(), 1u);
-        store.WriteInt("FirstRun", 3);  // written after the erase: kept
-        store.SaveInBackground();
-        EXPECT_EQ(store.PendingCount(), 2u);  // in flight until picked up
-        EXPECT_TRUE(store.Flush());
-        EXPECT_EQ(store.PendingCount(), 0u);
-    }
+TEST_F(ProgressStoreOnDisk, EraseAllRemovesEveryKey) {
+    ASSERT_TRUE(store.Open(file));
+    store.WriteInt("Car0", 3);
+    store.WriteFloat("TraveledKilometers", 12.5f);
+    store.WriteText("Nickname", "Ann");
+    store.SaveStore();
+    store.EraseAll();
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_EQ(store.ReadInt("Car0"), 0);
+    EXPECT_EQ(store.ReadText("Nickname", "none"), "none");
+    EXPECT_EQ(store.PendingCount(), 1u);
+    store.WriteInt("FirstRun", 3);  // written after the erase: kept
+    store.SaveInBackground();
+    EXPECT_EQ(store.PendingCount(), 2u);  // in flight until picked up
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.PendingCount(), 0u);
+
     ProgressStore again;
-    ASSERT_TRUE(again.Open(dir / "progress.db"));
+    ASSERT_TRUE(again.Open(file));
     EXPECT_EQ(again.Keys(), std::vector<std::string>{"FirstRun"});
     EXPECT_EQ(again.ReadInt("FirstRun"), 3);
     EXPECT_EQ(again.ReadInt("Car0"), 0);
 }
 
-TEST(ProgressStore, ValuesSurviveReopen) {
-    TempDir dir;
+TEST_F(ProgressStoreOnDisk, ValuesSurviveReopen) {
     const std::string withNul("a\0b", 3);
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(dir / "progress.db"));
-        EXPECT_TRUE(store.Persistent());
-        store.WriteInt("Max", std::numeric_limits<std::int32_t>::max());
-        store.WriteInt("Min", std::numeric_limits<std::int32_t>::min());
-        store.WriteInt("Zero", 0);
-        store.WriteFloat("Pi", 3.14159274f);
-        store.WriteFloat("Tiny", std::numeric_limits<float>::denorm_min());
-        store.WriteFloat("NegInf", -std::numeric_limits<float>::infinity());
-        store.WriteFloat("NaN", std::numeric_limits<float>::quiet_NaN());
-        store.WriteText("Quote", "it's \"quoted\"; DROP TABLE kv; --");
-        store.WriteText("Utf8", "Fahrer \xc3\xbc \xf0\x9f\x9a\x97");
-        store.WriteText("Empty", "");
-        store.WriteText("Nul", withNul);
-        store.WriteInt("", 42);
-        store.WriteInt("key'); DROP TABLE kv; --", 7);
-    }  // the destructor commits
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    Seed([&](ProgressStore& s) {
+        EXPECT_TRUE(s.Persistent());
+        s.WriteInt("Max", std::numeric_limits<std::int32_t>::max());
+        s.WriteInt("Min", std::numeric_limits<std::int32_t>::min());
+        s.WriteInt("Zero", 0);
+        s.WriteFloat("Pi", 3.14159274f);
+        s.WriteFloat("Tiny", std::numeric_limits<float>::denorm_min());
+        s.WriteFloat("NegInf", -std::numeric_limits<float>::infinity());
+        s.WriteFloat("NaN", std::numeric_limits<float>::quiet_NaN());
+        s.WriteText("Quote", "it's \"quoted\"; DROP TABLE kv; --");
+        s.WriteText("Utf8", "Fahrer \xc3\xbc \xf0\x9f\x9a\x97");
+        s.WriteText("Empty", "");
+        s.WriteText("Nul", withNul);
+        s.WriteInt("", 42);
+        s.WriteInt("key'); DROP TABLE kv; --", 7);
+    });  // the destructor commits
+    ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.ReadInt("Max"), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(store.ReadInt("Min"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(store.ReadInt("Zero", 5), 0);
@@ -166,48 +197,38 @@ TEST(ProgressStore, ValuesSurviveReopen) {
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 
-TEST(ProgressStore, OverwritesAndKindChangesPersist) {
-    TempDir dir;
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(dir / "progress.db"));
-        store.WriteInt("LevelNum", 1);
-        store.SaveInBackground();
-        store.WriteInt("LevelNum", store.ReadInt("LevelNum") + 1);
-        store.WriteInt("K", 1);
-        store.SaveInBackground();
-        store.WriteText("K", "text now");
-        store.SaveInBackground();
-    }
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+TEST_F(ProgressStoreOnDisk, OverwritesAndKindChangesPersist) {
+    Seed([](ProgressStore& s) {
+        s.WriteInt("LevelNum", 1);
+        s.SaveInBackground();
+        s.WriteInt("LevelNum", s.ReadInt("LevelNum") + 1);
+        s.WriteInt("K", 1);
+        s.SaveInBackground();
+        s.WriteText("K", "text now");
+        s.SaveInBackground();
+    });
+    ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.ReadInt("LevelNum"), 2);
     EXPECT_EQ(store.ReadInt("K", -1), -1);
     EXPECT_EQ(store.ReadText("K"), "text now");
 }
 
-TEST(ProgressStore, WritesBeforeOpenAreKeptOnTopOfTheFile) {
-    TempDir dir;
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(dir / "progress.db"));
-        store.WriteInt("A", 1);
-        store.WriteInt("B", 1);
-    }
-    ProgressStore store;
+TEST_F(ProgressStoreOnDisk, WritesBeforeOpenAreKeptOnTopOfTheFile) {
+    Seed([](ProgressStore& s) {
+        s.WriteInt("A", 1);
+        s.WriteInt("B", 1);
+    });
     store.WriteInt("B", 2);
     store.WriteInt("C", 2);
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+    ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.ReadInt("A"), 1);
     EXPECT_EQ(store.ReadInt("B"), 2);
     EXPECT_EQ(store.ReadInt("C"), 2);
     EXPECT_EQ(store.PendingCount(), 2u);
 }
 
-TEST(ProgressStore, UnchangedWritesAreNotPending) {
-    TempDir dir;
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+TEST_F(ProgressStoreOnDisk, UnchangedWritesAreNotPending) {
+    ASSERT_TRUE(store.Open(file));
     store.WriteInt("Coins", 100);
     store.SaveStore();
     store.WriteInt("Coins", 100);
@@ -217,13 +238,10 @@ TEST(ProgressStore, UnchangedWritesAreNotPending) {
 }
 
 // SaveStore is durable when it returns: a process killed right after it loses nothing.
-TEST(ProgressStore, SaveStoreSurvivesSigkill) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
+TEST_F(ProgressStoreOnDisk, SaveStoreSurvivesSigkill) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        ProgressStore store;
         if (!store.Open(file)) _exit(2);
         store.WriteInt("MY_REWARD_KEY", 250);
         store.WriteFloat("TraveledKilometers", 42.5f);
@@ -238,7 +256,6 @@ TEST(ProgressStore, SaveStoreSurvivesSigkill) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 
-    ProgressStore store;
     ASSERT_TRUE(store.Open(file));
     EXPECT_EQ(store.ReadInt("MY_REWARD_KEY"), 250);
     EXPECT_EQ(store.ReadFloat("TraveledKilometers"), 42.5f);
@@ -246,14 +263,11 @@ TEST(ProgressStore, SaveStoreSurvivesSigkill) {
     EXPECT_EQ(store.ReadInt("NotSaved", -1), -1);
 }
 
-TEST(ProgressStore, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
+TEST_F(ProgressStoreOnDisk, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
     const std::string garbage =
         "this is not a database, just some bytes\n" + std::string(5000, 'x');
     WriteFile(file, garbage);
     Log log;
-    ProgressStore store;
     testing::internal::CaptureStderr();
     bool ok = store.Open(file, &log);
     std::string err = testing::internal::GetCapturedStderr();
@@ -272,19 +286,13 @@ TEST(ProgressStore, GarbageFileIsMovedAsideAndPlayStartsFromDefaults) {
 
     store.WriteInt("Car0", 3);
     store.SaveStore();
-    ProgressStore again;
-    EXPECT_TRUE(again.Open(file));
-    EXPECT_EQ(again.ReadInt("Car0"), 3);
+    EXPECT_EQ(StoredInt("Car0"), 3);
 }
 
-TEST(ProgressStore, DamagedDatabaseIsMovedAside) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        for (int i = 0; i < 2000; ++i) store.WriteInt("Key" + std::to_string(i), i);
-    }
+TEST_F(ProgressStoreOnDisk, DamagedDatabaseIsMovedAside) {
+    Seed([](ProgressStore& s) {
+        for (int i = 0; i < 2000; ++i) s.WriteInt("Key" + std::to_string(i), i);
+    });
     // Scribble over the middle of the file, keeping the header valid.
     {
         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -292,7 +300,6 @@ TEST(ProgressStore, DamagedDatabaseIsMovedAside) {
         std::string junk(3 * 4096, '\xA5');
         f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     }
-    ProgressStore store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     std::string err = testing::internal::GetCapturedStderr();
@@ -303,9 +310,7 @@ TEST(ProgressStore, DamagedDatabaseIsMovedAside) {
     EXPECT_TRUE(store.Persistent());
 }
 
-TEST(ProgressStore, ForeignSqliteDatabaseIsMovedAside) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
+TEST_F(ProgressStoreOnDisk, ForeignSqliteDatabaseIsMovedAside) {
     // Another program's database: a valid SQLite file, but not ours.
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
@@ -313,7 +318,6 @@ TEST(ProgressStore, ForeignSqliteDatabaseIsMovedAside) {
         sqlite3_exec(db, "CREATE TABLE t(a); INSERT INTO t VALUES(1);", nullptr, nullptr, nullptr),
         SQLITE_OK);
     sqlite3_close(db);
-    ProgressStore store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     std::string err = testing::internal::GetCapturedStderr();
@@ -322,14 +326,8 @@ TEST(ProgressStore, ForeignSqliteDatabaseIsMovedAside) {
     EXPECT_TRUE(store.Persistent());
 }
 
-TEST(ProgressStore, WrongKindsInTheFileAreIgnored) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        store.WriteInt("Good", 1);
-    }
+TEST_F(ProgressStoreOnDisk, WrongKindsInTheFileAreIgnored) {
+    Seed([](ProgressStore& s) { s.WriteInt("Good", 1); });
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
@@ -340,18 +338,14 @@ TEST(ProgressStore, WrongKindsInTheFileAreIgnored) {
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    ProgressStore store;
     EXPECT_TRUE(store.Open(file));
     EXPECT_EQ(store.Keys(), std::vector<std::string>{"Good"});
     EXPECT_EQ(store.ReadInt("Good"), 1);
 }
 
-TEST(ProgressStore, FolderInPlaceOfTheFileIsMovedAside) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
+TEST_F(ProgressStoreOnDisk, FolderInPlaceOfTheFileIsMovedAside) {
     fs::create_directory(file);
     WriteFile(file / "inside.txt", "keep me");
-    ProgressStore store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     testing::internal::GetCapturedStderr();
@@ -361,28 +355,24 @@ TEST(ProgressStore, FolderInPlaceOfTheFileIsMovedAside) {
     EXPECT_TRUE(store.Persistent());
 }
 
-TEST(ProgressStore, SecondCorruptionGetsItsOwnName) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
+TEST_F(ProgressStoreOnDisk, SecondCorruptionGetsItsOwnName) {
     for (int round = 0; round < 2; ++round) {
         WriteFile(file, "garbage " + std::to_string(round) + std::string(600, 'z'));
-        ProgressStore store;
+        ProgressStore opened;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(store.Open(file));
+        EXPECT_FALSE(opened.Open(file));
         testing::internal::GetCapturedStderr();
     }
     EXPECT_EQ(CorruptCopies(dir.Path()).size(), 2u);
 }
 
-TEST(ProgressStore, UnwritableFolderKeepsWorkingInMemory) {
-    TempDir dir;
+TEST_F(ProgressStoreOnDisk, UnwritableFolderKeepsWorkingInMemory) {
     WriteFile(dir / "plainfile", "x");
     // A folder below a regular file can never be created, not even by root.
-    const fs::path file = dir / "plainfile" / "baydrive" / "progress.db";
+    const fs::path below = dir / "plainfile" / "baydrive" / "progress.db";
     Log log;
-    ProgressStore store;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.Open(file, &log));
+    EXPECT_FALSE(store.Open(below, &log));
     store.WriteInt("Car0", 3);
     store.SaveInBackground();
     store.WriteText("Nickname", "Ann");
@@ -422,15 +412,10 @@ class UnprivilegedFileChecks {
     bool active_ = false;
 };
 
-TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
-    TempDir dir;
+TEST_F(ProgressStoreOnDisk, ReadOnlyFolderKeepsWorkingInMemory) {
     const fs::path sub = dir / "ro";
     fs::create_directory(sub);
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(sub / "progress.db"));
-        store.WriteInt("Car0", 3);
-    }
+    Seed(sub / "progress.db", [](ProgressStore& s) { s.WriteInt("Car0", 3); });
     // Readable and searchable by everyone, writable by no one.
     fs::permissions(dir.Path(), fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(sub / "progress.db", fs::perms::owner_read | fs::perms::owner_write |
@@ -438,7 +423,6 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
     fs::permissions(sub, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec);
-    ProgressStore store;
     testing::internal::CaptureStderr();
     bool opened = true, heldAsUser = true;
     {
@@ -457,27 +441,11 @@ TEST(ProgressStore, ReadOnlyFolderKeepsWorkingInMemory) {
     EXPECT_EQ(store.ReadInt("Car1"), 3);
 }
 
-void SaveCoins(const fs::path& file, int coins) {
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(file));
-    store.WriteInt("Coins", coins);
-}
-
-// The coins a later start reads from the file (-1 when it does not open).
-int CoinsIn(const fs::path& file) {
-    ProgressStore reader;
-    return reader.Open(file) ? reader.ReadInt("Coins") : -1;
-}
-
-TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
+TEST_F(ProgressStoreWriter, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     // On a full disk an intact WAL database fails to open with an I/O error; it used to be moved
     // aside as corrupt, and freeing space did not bring the progress back.
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    SaveCoins(file, 1234);
+    Seed([](ProgressStore& s) { s.WriteInt("Coins", 1234); });
     vfs.diskFull = true;
-    ProgressStore store;
     Log log;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file, &log));
@@ -500,17 +468,14 @@ TEST(ProgressStore, AFullDiskAtStartKeepsTheFileAndPlaysFromItsValues) {
     EXPECT_EQ(err, "progress store: saving to " + file.string() + " works again\n");
     EXPECT_TRUE(store.Persistent());
     EXPECT_EQ(store.PendingCount(), 0u);
-    EXPECT_EQ(CoinsIn(file), 99);
+    EXPECT_EQ(StoredInt("Coins"), 99);
 }
 
-TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
+TEST_F(ProgressStoreOnDisk, AFileThePlayerCannotOpenStaysWhereItIs) {
     // Mode 000 and another user's: it used to be moved aside, and play started from nothing.
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    SaveCoins(file, 1234);
+    Seed([](ProgressStore& s) { s.WriteInt("Coins", 1234); });
     fs::permissions(file, fs::perms::none);
     fs::permissions(dir.Path(), fs::perms::all);  // the folder stays the player's to write
-    ProgressStore store;
     testing::internal::CaptureStderr();
     bool opened = true, heldAsUser = true;
     {
@@ -531,27 +496,22 @@ TEST(ProgressStore, AFileThePlayerCannotOpenStaysWhereItIs) {
     EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
     EXPECT_EQ(store.ReadInt("Coins"), 5);  // played in memory
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(CoinsIn(file), 1234);
+    EXPECT_EQ(StoredInt("Coins"), 1234);
 }
 
-TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        store.WriteInt("Coins", 1234);
-        store.SaveInBackground();  // keeps the journal files for the check
+TEST_F(ProgressStoreOnDisk, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
+    Seed([&](ProgressStore& s) {
+        s.WriteInt("Coins", 1234);
+        s.SaveInBackground();  // keeps the journal files for the check
         for (const char* name : {"progress.db", "progress.db-wal", "progress.db-shm"})
             EXPECT_EQ(fs::status(dir / name).permissions() & fs::perms::all,
                       fs::perms::owner_read | fs::perms::owner_write)
                 << name;
-    }
+    });
     // A link in its place (to the player's own file elsewhere): read, never written.
     const fs::path moved = dir / "elsewhere.db";
     fs::rename(file, moved);
     fs::create_symlink(moved, file);
-    ProgressStore store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     store.WriteInt("Coins", 5);
@@ -562,7 +522,7 @@ TEST(ProgressStore, TheFileIsThePlayersAloneAndNoLinkIsWrittenThrough) {
     EXPECT_EQ(store.ReadInt("Coins"), 5);
     EXPECT_TRUE(fs::is_symlink(file));
     EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
-    EXPECT_EQ(CoinsIn(moved), 1234);
+    EXPECT_EQ(StoredInt("Coins", moved), 1234);
 }
 
 // A Tick, then a wait for whatever it handed over (none when nothing was due).
@@ -572,10 +532,7 @@ void TickAndWait(ProgressStore& store, double now) {
 }
 
 // Tick gets the real time now (as the engine's real time since start-up).
-TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    ProgressStore store;
+TEST_F(ProgressStoreOnDisk, TickCommitsOnceTheOldestWriteIsOldEnough) {
     ASSERT_TRUE(store.Open(file));
     store.flushInterval = 2.0;
     store.Tick(0.0);
@@ -586,19 +543,11 @@ TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     EXPECT_EQ(store.PendingCount(), 2u);
     TickAndWait(store, 6.5);
     EXPECT_EQ(store.PendingCount(), 2u);
-    {
-        ProgressStore reader;
-        ASSERT_TRUE(reader.Open(file));
-        EXPECT_EQ(reader.ReadInt("LevelNum", -1), -1);
-    }
+    EXPECT_EQ(StoredInt("LevelNum"), -1);
     TickAndWait(store, 7.0);
     EXPECT_EQ(store.PendingCount(), 0u);
-    {
-        ProgressStore reader;
-        ASSERT_TRUE(reader.Open(file));
-        EXPECT_EQ(reader.ReadInt("LevelNum"), 1);
-        EXPECT_EQ(reader.ReadInt("PassedLevels"), 1);
-    }
+    EXPECT_EQ(StoredInt("LevelNum"), 1);
+    EXPECT_EQ(StoredInt("PassedLevels"), 1);
     // The next write waits its own interval.
     store.Tick(100.0);
     store.WriteInt("LevelNum", 2);
@@ -608,10 +557,8 @@ TEST(ProgressStore, TickCommitsOnceTheOldestWriteIsOldEnough) {
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 
-TEST(ProgressStore, TickPerFrameAtSixtyHertzCommitsAfterTheInterval) {
-    TempDir dir;
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+TEST_F(ProgressStoreOnDisk, TickPerFrameAtSixtyHertzCommitsAfterTheInterval) {
+    ASSERT_TRUE(store.Open(file));
     double now = 0.0;
     int frames = 0;
     store.WriteInt("Coins", 5);
@@ -624,10 +571,8 @@ TEST(ProgressStore, TickPerFrameAtSixtyHertzCommitsAfterTheInterval) {
     EXPECT_LE(frames, 121);
 }
 
-TEST(ProgressStore, TickWithAClockThatGoesBackWaitsAgain) {
-    TempDir dir;
-    ProgressStore store;
-    ASSERT_TRUE(store.Open(dir / "progress.db"));
+TEST_F(ProgressStoreOnDisk, TickWithAClockThatGoesBackWaitsAgain) {
+    ASSERT_TRUE(store.Open(file));
     store.Tick(50.0);
     store.WriteInt("Coins", 5);
     TickAndWait(store, 1.0);  // a new clock
@@ -638,10 +583,8 @@ TEST(ProgressStore, TickWithAClockThatGoesBackWaitsAgain) {
     EXPECT_EQ(store.PendingCount(), 0u);
 }
 
-TEST(ProgressStore, RemovedFolderIsWrittenAgainAtTheNextCommit) {
-    TempDir dir;
+TEST_F(ProgressStoreOnDisk, RemovedFolderIsWrittenAgainAtTheNextCommit) {
     const fs::path data = dir / "data";
-    ProgressStore store;
     ASSERT_TRUE(store.Open(data / "progress.db"));
     store.WriteInt("Car0", 3);
     store.WriteText("Nickname", "Ann");
@@ -661,10 +604,8 @@ TEST(ProgressStore, RemovedFolderIsWrittenAgainAtTheNextCommit) {
     EXPECT_EQ(reader.ReadText("Nickname"), "Ann");
 }
 
-TEST(ProgressStore, CommitFailureIsReportedOnceAndValuesStay) {
-    TempDir dir;
+TEST_F(ProgressStoreOnDisk, CommitFailureIsReportedOnceAndValuesStay) {
     const fs::path data = dir / "data";
-    ProgressStore store;
     ASSERT_TRUE(store.Open(data / "progress.db"));
     store.WriteInt("Car0", 3);
     store.SaveStore();
@@ -685,24 +626,12 @@ TEST(ProgressStore, CommitFailureIsReportedOnceAndValuesStay) {
     EXPECT_EQ(store.ReadInt("Car2"), 3);
 }
 
-TEST(ProgressStore, ReopeningAnotherFileReplacesItsValues) {
-    TempDir dir;
-    {
-        ProgressStore a;
-        ASSERT_TRUE(a.Open(dir / "a.db"));
-        a.WriteInt("OnlyInA", 1);
-    }
-    ProgressStore store;
+TEST_F(ProgressStoreOnDisk, ReopeningAnotherFileReplacesItsValues) {
+    Seed(dir / "a.db", [](ProgressStore& s) { s.WriteInt("OnlyInA", 1); });
     ASSERT_TRUE(store.Open(dir / "a.db"));
     EXPECT_EQ(store.ReadInt("OnlyInA"), 1);
     ASSERT_TRUE(store.Open(dir / "b.db"));
     EXPECT_EQ(store.ReadInt("OnlyInA"), 0);
-}
-
-// Reads the file as the next start would (-1 for a missing key).
-int StoredInt(const fs::path& file, const std::string& key) {
-    ProgressStore reader;
-    return reader.Open(file) ? reader.ReadInt(key, -1) : -2;
 }
 
 // Ticks at a clock that never makes a write due, until nothing is pending (or 10 s passed).
@@ -715,26 +644,18 @@ bool TickUntilWritten(ProgressStore& store, double now) {
     return store.PendingCount() == 0;
 }
 
-TEST(ProgressStoreWriter, AFileThatWorksAgainButCannotBeReadBackKeepsWhatWasPlayed) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    {
-        ProgressStore first;
-        ASSERT_TRUE(first.Open(file));
-        first.WriteInt("Coins", 1234);
-        first.WriteInt("Car0", 3);
-    }
+TEST_F(ProgressStoreWriter, AFileThatWorksAgainButCannotBeReadBackKeepsWhatWasPlayed) {
+    Seed([](ProgressStore& s) {
+        s.WriteInt("Coins", 1234);
+        s.WriteInt("Car0", 3);
+    });
     vfs.diskFull = true;
-    ProgressStore store;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(store.Open(file));
     EXPECT_EQ(store.ReadInt("Car0"), 3);
     vfs.diskFull = false;
     store.WriteInt("Coins", 99);
-    vfs.Hold();
-    store.SaveInBackground();
-    ASSERT_TRUE(vfs.WaitUntilHeld());
+    ASSERT_TRUE(CommitInFlight(store));
     vfs.failReads = true;  // the commit goes through; reading the file back after it does not
     vfs.Release();
     store.Flush();
@@ -744,22 +665,16 @@ TEST(ProgressStoreWriter, AFileThatWorksAgainButCannotBeReadBackKeepsWhatWasPlay
     EXPECT_EQ(store.PendingCount(), 0u);
     EXPECT_EQ(store.ReadInt("Coins"), 99);
     EXPECT_EQ(store.ReadInt("Car0"), 3) << "a failed read-back must not empty the memory";
-    EXPECT_EQ(StoredInt(file, "Coins"), 99);
-    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    EXPECT_EQ(StoredInt("Coins"), 99);
+    EXPECT_EQ(StoredInt("Car0"), 3);
 }
 
-TEST(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    ProgressStore store;
+TEST_F(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
     ASSERT_TRUE(store.Open(file));
     store.Tick(0.0);
     store.WriteInt("Coins", 1);
     store.WriteInt("Car0", 3);
-    vfs.Hold();
-    store.SaveInBackground();  // returns at once: the writer waits inside the commit
-    ASSERT_TRUE(vfs.WaitUntilHeld());
+    ASSERT_TRUE(CommitInFlight(store));  // SaveInBackground returned at once
     EXPECT_EQ(store.PendingCount(), 2u);
     store.WriteInt("Coins", 2);  // the commit in flight holds 1
     store.WriteInt("Car1", 3);
@@ -769,35 +684,25 @@ TEST(ProgressStoreWriter, WritesDuringACommitInFlightWaitForTheNextOne) {
     vfs.Release();
     // The next Tick hands the second commit over although nothing is due yet.
     EXPECT_TRUE(TickUntilWritten(store, 0.5));
-    EXPECT_EQ(StoredInt(file, "Coins"), 2);
-    EXPECT_EQ(StoredInt(file, "Car0"), 3);
-    EXPECT_EQ(StoredInt(file, "Car1"), 3);
+    EXPECT_EQ(StoredInt("Coins"), 2);
+    EXPECT_EQ(StoredInt("Car0"), 3);
+    EXPECT_EQ(StoredInt("Car1"), 3);
 }
 
-TEST(ProgressStoreWriter, WritesAfterTheHandOverAreNotCountedAsCommitted) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    ProgressStore store;
+TEST_F(ProgressStoreWriter, WritesAfterTheHandOverAreNotCountedAsCommitted) {
     ASSERT_TRUE(store.Open(file));
     store.WriteInt("Coins", 1);
-    vfs.Hold();
-    store.SaveInBackground();
-    ASSERT_TRUE(vfs.WaitUntilHeld());
+    ASSERT_TRUE(CommitInFlight(store));
     store.WriteInt("Coins", 2);
     store.WriteInt("Car1", 3);
     vfs.Release();
     store.Flush();  // waits for the first commit only: nothing else was asked for
     EXPECT_EQ(store.PendingCount(), 2u);
-    EXPECT_EQ(StoredInt(file, "Coins"), 1);
-    EXPECT_EQ(StoredInt(file, "Car1"), -1);
+    EXPECT_EQ(StoredInt("Coins"), 1);
+    EXPECT_EQ(StoredInt("Car1"), -1);
 }
 
-TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    ProgressStore store;
+TEST_F(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
     ASSERT_TRUE(store.Open(file));
     store.WriteInt("Coins", 1);
     store.WriteText("Nickname", "Ann");
@@ -805,10 +710,8 @@ TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
     store.WriteInt("Coins", 5);
     store.WriteInt("Car0", 3);
     vfs.diskFull = true;
-    vfs.Hold();
     testing::internal::CaptureStderr();
-    store.SaveInBackground();
-    ASSERT_TRUE(vfs.WaitUntilHeld());
+    ASSERT_TRUE(CommitInFlight(store));
     store.WriteInt("Coins", 7);  // newer than the failing commit's 5
     vfs.Release();
     store.Flush();
@@ -821,19 +724,15 @@ TEST(ProgressStoreWriter, ABackgroundCommitThatFailsLeavesItsKeysPending) {
     EXPECT_EQ(store.ReadInt("Coins"), 7);
     EXPECT_EQ(store.ReadInt("Car0"), 3);
     vfs.diskFull = false;
-    EXPECT_EQ(StoredInt(file, "Coins"), 1);
+    EXPECT_EQ(StoredInt("Coins"), 1);
     store.SaveInBackground();
     EXPECT_TRUE(store.Flush());
-    EXPECT_EQ(StoredInt(file, "Coins"), 7);
-    EXPECT_EQ(StoredInt(file, "Car0"), 3);
-    EXPECT_EQ(StoredInt(file, "Car1"), -1);
+    EXPECT_EQ(StoredInt("Coins"), 7);
+    EXPECT_EQ(StoredInt("Car0"), 3);
+    EXPECT_EQ(StoredInt("Car1"), -1);
 }
 
-TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
-    ProgressStore store;
+TEST_F(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
     ASSERT_TRUE(store.Open(file));
     store.WriteInt("Car0", 3);
     store.WriteInt("Car1", 3);
@@ -841,16 +740,14 @@ TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
     store.EraseAll();
     store.WriteInt("FirstRun", 1);
     vfs.diskFull = true;
-    vfs.Hold();
     testing::internal::CaptureStderr();
-    store.SaveInBackground();
-    ASSERT_TRUE(vfs.WaitUntilHeld());
+    ASSERT_TRUE(CommitInFlight(store));
     store.WriteInt("Coins", 10000);  // after the erase
     vfs.Release();
     store.Flush();
     testing::internal::GetCapturedStderr();
     vfs.diskFull = false;
-    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    EXPECT_EQ(StoredInt("Car0"), 3);
     store.SaveInBackground();
     EXPECT_TRUE(store.Flush());
     ProgressStore reader;
@@ -858,43 +755,37 @@ TEST(ProgressStoreWriter, AFailedEraseIsRetriedUnderTheWritesAfterIt) {
     EXPECT_EQ(reader.Keys(), (std::vector<std::string>{"Coins", "FirstRun"}));
 }
 
-TEST(ProgressStoreWriter, DestructionWaitsForTheCommitInFlight) {
-    TempDir dir;
-    const fs::path file = dir / "progress.db";
-    test::FailingVfs vfs;
+TEST_F(ProgressStoreWriter, DestructionWaitsForTheCommitInFlight) {
     std::thread releaser;
     {
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file));
-        store.WriteInt("Coins", 1);
-        vfs.Hold();
-        store.SaveInBackground();
-        ASSERT_TRUE(vfs.WaitUntilHeld());
-        store.WriteInt("Car0", 3);  // still pending: the destructor commits it too
-        releaser = std::thread([&vfs] {
+        ProgressStore quitting;
+        ASSERT_TRUE(quitting.Open(file));
+        quitting.WriteInt("Coins", 1);
+        ASSERT_TRUE(CommitInFlight(quitting));
+        quitting.WriteInt("Car0", 3);  // still pending: the destructor commits it too
+        releaser = std::thread([this] {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             vfs.Release();
         });
     }
     releaser.join();
-    EXPECT_EQ(StoredInt(file, "Coins"), 1);
-    EXPECT_EQ(StoredInt(file, "Car0"), 3);
+    EXPECT_EQ(StoredInt("Coins"), 1);
+    EXPECT_EQ(StoredInt("Car0"), 3);
 }
 
 // A game killed at any moment, also in the middle of a commit: the file opens intact, with at
 // least what was known to be on disk and nothing that was never written.
-TEST(ProgressStoreWriter, SigkillDuringCommitsNeverCorruptsTheFile) {
+TEST_F(ProgressStoreOnDisk, SigkillDuringCommitsNeverCorruptsTheFile) {
     for (int delayMs : {5, 20, 60}) {
-        TempDir dir;
-        const fs::path file = dir / "progress.db";
+        const fs::path folder = dir / ("after-" + std::to_string(delayMs) + "ms");
+        const fs::path killed = folder / "progress.db";
         int pipeFd[2];
         ASSERT_EQ(pipe(pipeFd), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(pipeFd[0]);
-            ProgressStore store;
-            if (!store.Open(file)) _exit(2);
+            if (!store.Open(killed)) _exit(2);
             store.flushInterval = 0.0;  // every Tick commits what is pending
             for (std::int32_t i = 1;; ++i) {
                 store.WriteInt("Counter", i);
@@ -917,13 +808,14 @@ TEST(ProgressStoreWriter, SigkillDuringCommitsNeverCorruptsTheFile) {
         while (read(pipeFd[0], &got, sizeof got) == sizeof got) durable = got;
         close(pipeFd[0]);
 
-        ProgressStore store;
-        ASSERT_TRUE(store.Open(file)) << "after " << delayMs << " ms";
-        const std::int32_t counter = store.ReadInt("Counter");
+        ProgressStore reopened;
+        ASSERT_TRUE(reopened.Open(killed)) << "after " << delayMs << " ms";
+        const std::int32_t counter = reopened.ReadInt("Counter");
         EXPECT_GE(counter, durable);
         // One commit holds all of its keys or none.
-        for (int k = 0; k < 50; ++k) EXPECT_EQ(store.ReadInt("Key" + std::to_string(k)), counter);
-        EXPECT_TRUE(CorruptCopies(dir.Path()).empty());
+        for (int k = 0; k < 50; ++k)
+            EXPECT_EQ(reopened.ReadInt("Key" + std::to_string(k)), counter);
+        EXPECT_TRUE(CorruptCopies(folder).empty());
     }
 }
 

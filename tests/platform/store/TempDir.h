@@ -1,9 +1,12 @@
 #pragma once
 
-// A fresh folder under $TMPDIR (or /tmp) for one test, removed with its contents afterwards.
+// A fresh folder under $TMPDIR (or /tmp) for one test, removed with its contents afterwards, and
+// whole files written into it and read back.
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace bd::test {
@@ -30,5 +33,14 @@ class TempDir {
   private:
     std::filesystem::path path_;
 };
+
+inline void WriteFile(const std::filesystem::path& p, const std::string& content) {
+    std::ofstream(p, std::ios::binary) << content;
+}
+
+inline std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace bd::test
