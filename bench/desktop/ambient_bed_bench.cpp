@@ -5,8 +5,10 @@
 // BM_FirstRainFrame/0: a bare scene with one rain source playing.
 // BM_FirstRainFrame/1: the rainy city ("Day_Car" with "Weather" 1, the ambient sound on): its
 // first frame asks for the traffic and the rain, and its cars' engines.
-// Counters: heard_ms, from that frame until the bed sounds; wait_frame_us, the longest of the
-// frames in between. Per iteration the time is the first frame's; min / median / max over the
+// Counters: heard_ms, from that frame until the bed sounds; wait_frame_us and
+// wait_frame_max_us, the median and longest of the frames in between; steady_frame_us and
+// steady_frame_max_us, the same of ten frames after, every clip ready. The frames are half a
+// millisecond apart. Per iteration the time is the first frame's; min / median / max over the
 // repetitions. Runs on SDL's dummy audio driver (its callback mixes on SDL's thread, as in the
 // game) unless SDL_AUDIODRIVER says otherwise.
 
@@ -62,30 +64,50 @@ Scene& RainScene(Engine& engine, bool city) {
     return *engine.activeScene();
 }
 
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 void BM_FirstRainFrame(benchmark::State& state) {
     const bool city = state.range(0) == 1;
     AudioDevice device;
     Engine engine;
     Scene& scene = RainScene(engine, city);
     const int playing = Playing(scene);
-    double heard = 0, worstWait = 0;
+    double heard = 0;
+    std::vector<double> waits, steady;
+    constexpr auto kFrameGap = std::chrono::microseconds(500);
     for (auto _ : state) {
         auto audio = std::make_unique<SceneAudio>(device);
+        // As in the game, the front-end is made well before a scene's first frame.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         const auto t0 = Clock::now();
         audio->Update(scene, 1.0 / 60.0);
         const auto t1 = Clock::now();
         state.SetIterationTime(Seconds(t1 - t0));
         while (audio->Sounding() < playing && Seconds(Clock::now() - t0) < 2.0) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
+            std::this_thread::sleep_for(kFrameGap);
             const auto f0 = Clock::now();
             audio->Update(scene, 1.0 / 60.0);
-            worstWait = std::max(worstWait, Seconds(Clock::now() - f0));
+            waits.push_back(Seconds(Clock::now() - f0));
         }
         heard += Seconds(Clock::now() - t0);
+        for (int i = 0; i < 10; ++i) {
+            std::this_thread::sleep_for(kFrameGap);
+            const auto s0 = Clock::now();
+            audio->Update(scene, 1.0 / 60.0);
+            steady.push_back(Seconds(Clock::now() - s0));
+        }
         audio.reset();
     }
     state.counters["heard_ms"] = 1e3 * heard / static_cast<double>(state.iterations());
-    state.counters["wait_frame_us"] = 1e6 * worstWait;
+    state.counters["wait_frame_us"] = 1e6 * Median(waits);
+    state.counters["wait_frame_max_us"] =
+        waits.empty() ? 0 : 1e6 * *std::max_element(waits.begin(), waits.end());
+    state.counters["steady_frame_us"] = 1e6 * Median(steady);
+    state.counters["steady_frame_max_us"] = 1e6 * *std::max_element(steady.begin(), steady.end());
     state.counters["sources"] = playing;
 }
 

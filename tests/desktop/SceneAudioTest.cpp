@@ -152,7 +152,8 @@ TEST_F(SceneAudioTest, ABedNotMadeYetFadesInOnceReadyAndThenPlaysAsMade) {
     EXPECT_LT(rms(0, 480), 0.1 * rms(fade, 4800)) << "the first 10 ms are near silence";
     EXPECT_GT(rms(fade / 2, 480), 0.3 * rms(fade, 4800)) << "half way up";
 
-    const SoundClip& rain = *clips::Rain(device.SampleRate());
+    const std::shared_ptr<const SoundClip> made = clips::Rain(device.SampleRate());
+    const SoundClip& rain = *made;
     for (int i = fade; i < fade + 4800; ++i) {
         const float x = rain.Sample(static_cast<std::size_t>(i)) * 0.5f;
         ASSERT_EQ(out[2 * i], x) << "frame " << i;

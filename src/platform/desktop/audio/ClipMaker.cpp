@@ -1,5 +1,8 @@
 #include "platform/desktop/audio/ClipMaker.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <exception>
 #include <system_error>
@@ -20,6 +23,19 @@ std::shared_ptr<const SoundClip> MakeSafely(const ClipMaker::Make& make) {
 }
 
 }  // namespace
+
+ClipMaker::ClipMaker() {
+    std::lock_guard lock(mutex_);
+    StartThread();
+}
+
+void ClipMaker::StartThread() {
+    try {
+        thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+        // Tried again at the next job; meanwhile jobs are made where they are asked for.
+    }
+}
 
 ClipMaker::~ClipMaker() {
     {
@@ -49,17 +65,14 @@ bool ClipMaker::Making(std::string_view name) const {
 void ClipMaker::Ask(std::string name, Make make) {
     std::unique_lock lock(mutex_);
     if (name.empty() || Known(name)) return;
+    if (!thread_.joinable()) StartThread();
     if (!thread_.joinable()) {
-        try {
-            thread_ = std::thread([this] { Run(); });
-        } catch (const std::system_error&) {
-            // No thread to be had: the clip is made here, as it was before there was a maker.
-            lock.unlock();
-            std::shared_ptr<const SoundClip> clip = MakeSafely(make);
-            lock.lock();
-            finishedJobs_.emplace_back(std::move(name), std::move(clip));
-            return;
-        }
+        // No thread to be had: the clip is made here, as it was before there was a maker.
+        lock.unlock();
+        std::shared_ptr<const SoundClip> clip = MakeSafely(make);
+        lock.lock();
+        finishedJobs_.emplace_back(std::move(name), std::move(clip));
+        return;
     }
     queue_.emplace_back(std::move(name), std::move(make));
     lock.unlock();
@@ -77,6 +90,11 @@ void ClipMaker::WaitFor(std::string_view name) {
 }
 
 void ClipMaker::Run() {
+    // A batch thread does not take the processor from the thread that wakes it: asked for a
+    // clip, it would otherwise often start on the game's own core and hold up the rest of that
+    // frame for up to a millisecond. Without the policy it runs as any other thread.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });

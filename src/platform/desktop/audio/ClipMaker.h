@@ -18,15 +18,16 @@ struct SoundClip;
 // Makes clips on a thread of its own, one at a time in the order they were asked for, so that
 // the game's thread never waits for the tens of milliseconds a long generated clip takes. The
 // game's thread asks, goes on, and takes what is finished on a later frame. Each clip is made
-// once however often it is asked for. The thread starts with the first job; destroying the
-// maker drops the jobs not begun and waits only for the one in hand.
+// once however often it is asked for. The thread starts with the maker, so that no frame pays
+// for starting it; destroying the maker drops the jobs not begun and waits only for the one in
+// hand.
 class ClipMaker {
   public:
     using Make = std::function<std::shared_ptr<const SoundClip>()>;
     // A finished job; a null clip when making it failed.
     using Made = std::pair<std::string, std::shared_ptr<const SoundClip>>;
 
-    ClipMaker() = default;
+    ClipMaker();
     ~ClipMaker();
     ClipMaker(const ClipMaker&) = delete;
     ClipMaker& operator=(const ClipMaker&) = delete;
@@ -43,6 +44,7 @@ class ClipMaker {
 
   private:
     void Run();
+    void StartThread();  // under mutex_; leaves no thread when none can be had
     // Under mutex_: queued or in hand; or that, or finished and not yet taken.
     bool Pending(std::string_view name) const;
     bool Known(std::string_view name) const;
