@@ -277,7 +277,8 @@ struct Renderer::Impl {
     glm::ivec2 targetSize{0};
     int targetSamples = -1;
     // Whether a view of this frame drew into the scene target; after a frame that did not, the
-    // targets go (a new player's settings draw every frame straight into the window).
+    // targets go, with the scaled scene's finished picture (a new player's settings draw every
+    // frame straight into the window).
     bool targetsUsed = false;
     // The finished picture of a scene drawn smaller than the window (after screen passes), before
     // it is scaled up; made the first time one is needed.
@@ -678,7 +679,10 @@ void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     size_ = glm::max(drawableSize, glm::ivec2(1));
     target_ = SceneTargetSize(size_, sceneScale_);
     stats_ = {};
-    if (!impl_->targetsUsed && impl_->sceneFbo) impl_->ReleaseTargets();
+    if (!impl_->targetsUsed && impl_->sceneFbo) {
+        impl_->ReleaseTargets();
+        impl_->finish.Release();
+    }
     impl_->targetsUsed = false;
     // Without shadows (the level's or a cut's) the maps go, so what a cut makes later (a scene
     // target of its own size) takes their room rather than adding to it.

@@ -100,9 +100,9 @@ struct RenderStats {
 // Draws lists of meshes for cameras, with one directional light and its shadow map. A camera
 // whose picture goes through a screen pass (bloom, light shafts, its grading, edge smoothing),
 // is multisampled or drawn smaller than the window is drawn into an offscreen framebuffer and
-// then copied to the window through those passes; any other is drawn straight into the window.
-// Needs a current GL 3.3 context, with a depth buffer on the window, for its whole life. Per
-// frame:
+// then copied to the window through those passes; any other is drawn straight into the window
+// (when the window has a depth buffer; without one every view is drawn offscreen). Needs a
+// current GL 3.3 context for its whole life. Per frame:
 //     renderer.BeginFrame(window.DrawableSize());
 //     renderer.Render(camera, items, fx);      // once per camera
 //     ... (widgets drawn on the window) ...
