@@ -1,6 +1,7 @@
-// Progress store speed: reads and writes on a 10,000-key store, what a background save and Tick
-// cost the game's thread (the hand-over to the writer), a durable commit (SaveStore) after 1
-// and after 1,000 changed keys, and opening a 10,000-key database.
+// Progress store speed: reads and writes on a 10,000-key store (also the first write of a key
+// after a commit, and what the memory's state does to it), what a background save and Tick cost
+// the game's thread (the hand-over to the writer), a durable commit (SaveStore) after 1 and after
+// 1,000 changed keys, and opening a 10,000-key database.
 // The database lives in a fresh folder under $TMPDIR (or /tmp), removed at the end.
 
 #include <benchmark/benchmark.h>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/store/ProgressStore.h"
@@ -51,6 +54,36 @@ void OpenFilled(bd::ProgressStore& store, const BenchDir& dir) {
 // A stride through the keys that touches them in a scattered order.
 std::size_t Next(std::size_t i) { return (i + 7919) % kKeys; }
 
+// A walk through the keys in that order, with a value for each that it does not hold yet.
+struct Changes {
+    std::size_t at = 0;
+    std::int32_t value = kKeys;
+    // Calls write(key, value) `count` times, going on where the last call stopped.
+    template <class Write>
+    void Make(std::size_t count, Write write) {
+        const auto& keys = KeyNames();
+        for (std::size_t n = 0; n < count; ++n) {
+            write(keys[at], ++value);
+            at = Next(at);
+        }
+    }
+};
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Picks a background commit up as the game's frames do: ticking, never sleeping, until the
+// writer is done. False when it failed (or took over 10 s).
+bool TickUntilCommitted(bd::ProgressStore& store) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.PendingCount() != 0) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        store.Tick(0);
+    }
+    return true;
+}
+
 void BM_ReadInt(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
@@ -89,32 +122,94 @@ void BM_WriteInt(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteInt);
 
-// A write of a key that is not pending yet (the first write after a commit): each round writes
-// every key once, timed, then commits and waits for the writer, untimed.
+// The first write of a key after a commit (not pending yet): each round writes `keys` keys once,
+// in BM_WriteInt's order, timed; then, untimed, hands them to the writer and picks the commit up
+// as the game does, ticking each frame (sleep:0), or waits in Flush, where the thread sleeps
+// until the writer is done (sleep:1).
 void BM_WriteIntAfterCommit(benchmark::State& state) {
+    const auto perRound = static_cast<std::size_t>(state.range(0));
+    const bool sleep = state.range(1) != 0;
     BenchDir dir;
     bd::ProgressStore store;
     OpenFilled(store, dir);
-    const auto& keys = KeyNames();
-    std::int32_t v = kKeys;
+    Changes changes;
     double seconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::size_t i = 0;
-        for (int n = 0; n < kKeys; ++n) {
-            store.WriteInt(keys[i], ++v);
-            i = Next(i);
+        changes.Make(perRound,
+                     [&](const std::string& key, std::int32_t v) { store.WriteInt(key, v); });
+        const double round = Seconds(std::chrono::steady_clock::now() - t0);
+        seconds += round;
+        state.SetIterationTime(round);
+        store.SaveInBackground();
+        if (!(sleep ? store.Flush() : TickUntilCommitted(store)))
+            state.SkipWithError("the commit failed");
+    }
+    state.counters["ns_per_write"] =
+        seconds * 1e9 / (static_cast<double>(state.iterations()) * static_cast<double>(perRound));
+}
+// A set number of rounds: the commits, untimed, cost far more than the timed writes.
+BENCHMARK(BM_WriteIntAfterCommit)
+    ->ArgsProduct({{100}, {0, 1}})
+    ->ArgNames({"keys", "sleep"})
+    ->Iterations(3000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteIntAfterCommit)
+    ->ArgsProduct({{kKeys}, {0, 1}})
+    ->ArgNames({"keys", "sleep"})
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The same first writes in the store's memory alone, no file and no thread: every key written
+// once in BM_WriteInt's order, timed, then taken as a commit takes them. What comes between two
+// rounds, untimed, is all that differs: nothing (pause:0); the thread sleeps 4 ms (pause:1), as
+// it does in Flush; it spins 4 ms (pause:2); or another thread sweeps 8 MiB of memory while this
+// one spins, as the writer's SQLite work runs beside the game's thread (pause:3).
+void BM_StoreCacheFirstWrite(benchmark::State& state) {
+    const auto pause = state.range(0);
+    bd::StoreCache cache;
+    bd::StoreCache::Changes taken;
+    Changes changes;
+    const auto write = [&](const std::string& key, std::int32_t v) { cache.Write(key, v); };
+    changes.Make(kKeys, write);
+    cache.TakePending(taken);
+    std::vector<char> sweep(pause == 3 ? 8u << 20 : 0u);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        changes.Make(kKeys, write);
+        const double round = Seconds(std::chrono::steady_clock::now() - t0);
+        seconds += round;
+        state.SetIterationTime(round);
+        cache.TakePending(taken);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+        if (pause == 1) std::this_thread::sleep_until(until);
+        if (pause == 2) {
+            while (std::chrono::steady_clock::now() < until) {
+            }
         }
-        const auto t1 = std::chrono::steady_clock::now();
-        store.SaveStore();
-        const double batch = std::chrono::duration<double>(t1 - t0).count();
-        seconds += batch;
-        state.SetIterationTime(batch);
+        if (pause == 3) {
+            std::atomic<bool> swept{false};
+            std::thread other([&] {
+                for (std::size_t k = 0; k < sweep.size(); k += 64) ++sweep[k];
+                benchmark::DoNotOptimize(sweep.data());
+                swept.store(true, std::memory_order_release);
+            });
+            while (!swept.load(std::memory_order_acquire)) {
+            }
+            other.join();
+        }
     }
     state.counters["ns_per_write"] =
         seconds * 1e9 / (static_cast<double>(state.iterations()) * kKeys);
 }
-BENCHMARK(BM_WriteIntAfterCommit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreCacheFirstWrite)
+    ->DenseRange(0, 3)
+    ->ArgName("pause")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // What a commit costs the game's thread: SaveInBackground, or a Tick whose interval is up
 // (range(1) 1), with a few pending keys copies them, hands them to the writer and returns. The
@@ -125,17 +220,13 @@ void BM_HandOver(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
     OpenFilled(store, dir);
-    const auto& keys = KeyNames();
-    std::size_t i = 0;
-    std::int32_t v = kKeys;
+    Changes changes;
+    const auto write = [&](const std::string& key, std::int32_t v) { store.WriteInt(key, v); };
     double clock = 0;
     store.Tick(clock);
     std::vector<double> took;
     for (auto _ : state) {
-        for (std::size_t n = 0; n < changed; ++n) {
-            store.WriteInt(keys[i], ++v);
-            i = Next(i);
-        }
+        changes.Make(changed, write);
         clock += 3;  // past the interval
         const auto t0 = std::chrono::steady_clock::now();
         if (byTick)
@@ -143,7 +234,7 @@ void BM_HandOver(benchmark::State& state) {
         else
             store.SaveInBackground();
         const auto t1 = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        const double seconds = Seconds(t1 - t0);
         state.SetIterationTime(seconds);
         took.push_back(seconds);
         store.Flush();
@@ -167,15 +258,11 @@ void BM_SaveStore(benchmark::State& state) {
     BenchDir dir;
     bd::ProgressStore store;
     OpenFilled(store, dir);
-    const auto& keys = KeyNames();
-    std::size_t i = 0;
-    std::int32_t v = kKeys;
+    Changes changes;
     for (auto _ : state) {
         state.PauseTiming();
-        for (std::size_t n = 0; n < changed; ++n) {
-            store.WriteInt(keys[i], ++v);
-            i = Next(i);
-        }
+        changes.Make(changed,
+                     [&](const std::string& key, std::int32_t v) { store.WriteInt(key, v); });
         state.ResumeTiming();
         store.SaveStore();  // one durable transaction, on the writer
     }
@@ -203,9 +290,9 @@ void CommitBesideFdatasync(benchmark::State& state, const BenchDir& dir, Commit 
         const bool wrote = ::pwrite(fd, &c, 1, 0) == 1 && ::fdatasync(fd) == 0;
         const auto t2 = std::chrono::steady_clock::now();
         if (!wrote) state.SkipWithError("the byte's write failed");
-        committing += std::chrono::duration<double>(t1 - t0).count();
-        byte += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        committing += Seconds(t1 - t0);
+        byte += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t1 - t0));
     }
     ::close(fd);
     const double n = static_cast<double>(state.iterations());
