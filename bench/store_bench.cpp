@@ -51,6 +51,13 @@ void OpenFilled(bd::ProgressStore& store, const BenchDir& dir) {
     store.SaveStore();
 }
 
+// A store opened in a fresh folder with every key written and saved.
+struct FilledStore {
+    BenchDir dir;
+    bd::ProgressStore store;
+    FilledStore() { OpenFilled(store, dir); }
+};
+
 // A stride through the keys that touches them in a scattered order.
 std::size_t Next(std::size_t i) { return (i + 7919) % kKeys; }
 
@@ -85,9 +92,8 @@ bool TickUntilCommitted(bd::ProgressStore& store) {
 }
 
 void BM_ReadInt(benchmark::State& state) {
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     const auto& keys = KeyNames();
     std::size_t i = 0;
     for (auto _ : state) {
@@ -107,9 +113,8 @@ void BM_ReadIntMissing(benchmark::State& state) {
 BENCHMARK(BM_ReadIntMissing);
 
 void BM_WriteInt(benchmark::State& state) {
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     const auto& keys = KeyNames();
     std::size_t i = 0;
     std::int32_t v = kKeys;
@@ -129,9 +134,8 @@ BENCHMARK(BM_WriteInt);
 void BM_WriteIntAfterCommit(benchmark::State& state) {
     const auto perRound = static_cast<std::size_t>(state.range(0));
     const bool sleep = state.range(1) != 0;
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     Changes changes;
     double seconds = 0;
     for (auto _ : state) {
@@ -217,9 +221,8 @@ BENCHMARK(BM_StoreCacheFirstWrite)
 void BM_HandOver(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
     const bool byTick = state.range(1) != 0;
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     Changes changes;
     const auto write = [&](const std::string& key, std::int32_t v) { store.WriteInt(key, v); };
     double clock = 0;
@@ -255,9 +258,8 @@ BENCHMARK(BM_HandOver)
 // A durable commit as a whole: SaveStore returns once it is on disk.
 void BM_SaveStore(benchmark::State& state) {
     const auto changed = static_cast<std::size_t>(state.range(0));
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     Changes changes;
     for (auto _ : state) {
         state.PauseTiming();
@@ -329,11 +331,10 @@ BENCHMARK(BM_CommitBesideFdatasync)->UseManualTime()->Unit(benchmark::kMicroseco
 // The same commit as the game's thread sees it, from the hand-over until Flush returns: the
 // hand-over, the writer's commit and the wake-up of the waiting thread.
 void BM_SaveAndFlushBesideFdatasync(benchmark::State& state) {
-    BenchDir dir;
-    bd::ProgressStore store;
-    OpenFilled(store, dir);
+    FilledStore filled;
+    bd::ProgressStore& store = filled.store;
     const auto& keys = KeyNames();
-    CommitBesideFdatasync(state, dir, [&](std::int32_t v) {
+    CommitBesideFdatasync(state, filled.dir, [&](std::int32_t v) {
         for (std::size_t k = 0; k < 3; ++k) store.WriteInt(keys[k], ++v);
         store.SaveInBackground();
         return store.Flush();

@@ -103,17 +103,16 @@ void ProgressStore::FallBackToMemory(const std::string& why) {
                         : "); progress is kept in memory only and is lost when the game quits"));
 }
 
-void ProgressStore::WriteInt(std::string_view key, std::int32_t v) {
-    Write(key, StoreCache::Value(v));
-}
-void ProgressStore::WriteFloat(std::string_view key, float v) { Write(key, StoreCache::Value(v)); }
-void ProgressStore::WriteText(std::string_view key, std::string_view v) {
-    Write(key, StoreCache::Value(std::string(v)));
+template <class V>
+void ProgressStore::Write(std::string_view key, V&& v) {
+    const bool wasClean = cache_.PendingCount() == 0;
+    if (cache_.Write(key, std::forward<V>(v)) && wasClean) pendingSince_ = clock_;
 }
 
-void ProgressStore::Write(std::string_view key, StoreCache::Value v) {
-    const bool wasClean = cache_.PendingCount() == 0;
-    if (cache_.Write(key, std::move(v)) && wasClean) pendingSince_ = clock_;
+void ProgressStore::WriteInt(std::string_view key, std::int32_t v) { Write(key, v); }
+void ProgressStore::WriteFloat(std::string_view key, float v) { Write(key, v); }
+void ProgressStore::WriteText(std::string_view key, std::string_view v) {
+    Write(key, StoreCache::Value(std::string(v)));
 }
 
 void ProgressStore::EraseAll() {

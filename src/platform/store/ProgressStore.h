@@ -113,7 +113,8 @@ class ProgressStore {
         std::string why;
     };
 
-    void Write(std::string_view key, StoreCache::Value v);
+    template <class V>
+    void Write(std::string_view key, V&& v);
     // The folder checks and StoreFile::Open; loads into `into` what can be read when the file
     // cannot be used.
     StoreFile::OpenResult OpenFile(StoreCache& into, std::string& why);

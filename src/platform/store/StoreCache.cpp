@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace bd {
 namespace {
@@ -52,6 +53,24 @@ bool StoreCache::Write(std::string_view key, Value v) {
     MarkDirty(*it);
     return true;
 }
+
+template <class T>
+bool StoreCache::WriteKind(std::string_view key, T v) {
+    auto it = values_.find(key);
+    T* cur = it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
+    if (!cur) return Write(key, Value(v));  // a new key, or one of another kind
+    if constexpr (std::is_same_v<T, float>) {
+        if (SameFloat(*cur, v)) return false;
+    } else {
+        if (*cur == v) return false;
+    }
+    *cur = v;
+    MarkDirty(*it);
+    return true;
+}
+
+bool StoreCache::Write(std::string_view key, std::int32_t v) { return WriteKind(key, v); }
+bool StoreCache::Write(std::string_view key, float v) { return WriteKind(key, v); }
 
 void StoreCache::EraseAll() {
     values_.clear();

@@ -45,6 +45,10 @@ class StoreCache {
     // Stores the value; true when it changed anything (the key is pending then). Floats compare
     // by their bits, so NaN equals itself and 0 differs from -0.
     bool Write(std::string_view key, Value v);
+    // The same for one kind: a key that holds that kind already is changed in place, with no
+    // value made and moved on the way (the common write).
+    bool Write(std::string_view key, std::int32_t v);
+    bool Write(std::string_view key, float v);
     // Removes every key; the removal is pending until the next commit.
     void EraseAll();
 
@@ -78,6 +82,8 @@ class StoreCache {
     using Node = Entries::value_type;
 
     void MarkDirty(Node& entry);
+    template <class T>
+    bool WriteKind(std::string_view key, T v);
     void ClearPending();
 
     Entries values_;
