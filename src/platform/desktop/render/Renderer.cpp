@@ -72,6 +72,8 @@ glm::vec4 WorldSphere(const Mesh& mesh, const glm::mat4& model) {
     return glm::vec4(c, s.w * std::max({sx, sy, sz}));
 }
 
+bool LevelHasShadows(const QualityLevel& q) { return q.shadows && q.shadowMapSize > 0; }
+
 int RoundSamples(int s) {
     if (s >= 8) return 8;
     if (s >= 4) return 4;
@@ -469,10 +471,11 @@ struct Renderer::Impl {
         targetSamples = -1;
     }
 
-    // The multisampled picture's rectangle into the single-sampled resolve target.
-    void Resolve(const glm::ivec4& vp) const {
+    // The scene's rectangle `vp` into the same rectangle of `to`: the multisampled picture into
+    // the single-sampled resolve target, or the picture into the window.
+    void CopyScene(const glm::ivec4& vp, GLuint to) const {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
         glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
                           vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
@@ -487,9 +490,15 @@ struct Renderer::Impl {
         cache = {};
     }
 
+    // The multisample count the scene target gets for `asked`: the driver's most, and none
+    // below two.
+    int TargetSamples(int asked) const {
+        const int samples = std::min(asked, maxSamples);
+        return samples < 2 ? 0 : samples;
+    }
+
     void EnsureTargets(glm::ivec2 size, int samples) {
-        samples = std::min(samples, maxSamples);
-        if (samples < 2) samples = 0;
+        samples = TargetSamples(samples);
         if (size == targetSize && samples == targetSamples && sceneFbo) return;
         ReleaseTargets();
         targetSize = size;
@@ -663,6 +672,10 @@ void Renderer::SetTextureSizeLimit(int level) { Texture::SetSizeLimit(level); }
 
 int Renderer::TextureSizeLimit() const { return Texture::SizeLimit(); }
 
+bool Renderer::ShadowsDrawn() const {
+    return LevelHasShadows(QualityLevelAt(quality_)) && shadowCut_ < 2;
+}
+
 glm::ivec4 Renderer::ViewportPixels(const ViewCamera& c) const {
     return ViewportIn(c.viewport, size_);
 }
@@ -686,9 +699,8 @@ void Renderer::BeginFrame(glm::ivec2 drawableSize) {
     impl_->targetsUsed = false;
     // Without shadows (the level's or a cut's) the maps go, so what a cut makes later (a scene
     // target of its own size) takes their room rather than adding to it.
-    const QualityLevel& q = QualityLevelAt(quality_);
     const bool maps = impl_->shadowFbo || impl_->plainFbo;
-    if (maps && (!q.shadows || q.shadowMapSize <= 0 || shadowCut_ >= 2)) impl_->ReleaseShadow();
+    if (maps && !ShadowsDrawn()) impl_->ReleaseShadow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size_.x, size_.y);
     glDisable(GL_SCISSOR_TEST);
@@ -783,11 +795,11 @@ Renderer::View Renderer::ViewOf(const ViewCamera& camera) const {
                 FrustumOf(viewProj),
                 glm::normalize(env_.sun.direction),
                 q,
-                q.shadows && q.shadowMapSize > 0 && shadowCut_ < 2,
+                ShadowsDrawn(),
                 shadowCut_ == 1 ? std::max(q.shadowMapSize / 2, 256) : q.shadowMapSize,
                 fade,
                 impl_->windowDepth && !camera.colorGrading && !bloom_ && !shafts_ && !smoothing_ &&
-                    std::min(SamplesUsed(), impl_->maxSamples) < 2 && target_ == size_};
+                    impl_->TargetSamples(SamplesUsed()) == 0 && target_ == size_};
 }
 
 void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
@@ -795,8 +807,7 @@ void Renderer::CullAndSort(const View& view, std::span<const DrawItem> items) {
     // Opaque front to back (fewer shaded pixels), blended back to front.
     // A view whose shadows are cut (adaptive quality) keeps its level's programs with their taps
     // turned off, as a surface that receives no shadows does, rather than building its own.
-    const QualityLevel& q = view.quality;
-    const int taps = q.shadows && q.shadowMapSize > 0 ? q.shadowTaps : 0;
+    const int taps = LevelHasShadows(view.quality) ? view.quality.shadowTaps : 0;
     m.opaque.clear();
     m.transparent.clear();
     for (const DrawItem& it : items) {
@@ -1246,13 +1257,10 @@ void Renderer::Finish(const View& view) {
     } else if (!effects) {
         finished = m.sceneFbo;
         if (scaled && m.targetSamples > 0) {
-            m.Resolve(vp);  // a multisampled picture is resolved at its own size first
+            m.CopyScene(vp, m.resolveFbo);  // a multisampled picture is resolved first
             finished = m.resolveFbo;
         } else if (!scaled) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, m.sceneFbo);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(vp.x, vp.y, vp.x + vp.z, vp.y + vp.w, vp.x, vp.y, vp.x + vp.z,
-                              vp.y + vp.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            m.CopyScene(vp, 0);
         }
     } else {
         in.scene = m.sceneColorTex;
@@ -1262,7 +1270,7 @@ void Renderer::Finish(const View& view) {
             in.scene = m.smoothing.TargetTexture();
         }
         if (m.targetSamples > 0) {
-            m.Resolve(vp);
+            m.CopyScene(vp, m.resolveFbo);
             in.scene = m.resolveTex;
         }
         in.targetSize = target_;

@@ -194,6 +194,8 @@ class Renderer {
     void MainPass(const View& view, const ShadowSetup& shadow);
     void EffectsPass(const View& view, const FxList& fx);
     void Composite(const View& view);
+    // Whether this frame's views draw shadows: the level has them and no cut took them.
+    bool ShadowsDrawn() const;
     // Composite's part for a view drawn offscreen: resolve, screen passes, scaling, to the window.
     void Finish(const View& view);
 
