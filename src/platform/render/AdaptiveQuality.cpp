@@ -8,24 +8,27 @@
 namespace bd {
 namespace {
 
-// Each step's look, cumulative: step s keeps what the steps before it cut.
-constexpr AdaptiveCutLook kLooks[AdaptiveQuality::kSteps + 1] = {
-    {true, 0, true, 1.0f},   {false, 0, true, 1.0f},  {false, 1, true, 1.0f},
-    {false, 2, true, 1.0f},  {false, 2, false, 1.0f}, {false, 2, false, 0.75f},
-    {false, 2, false, 0.5f}, {false, 2, false, 0.4f},
+// What a step lowers. A later step of the same kind goes further than an earlier one (smaller
+// shadows, then none; the scene at 3/4, then at 1/2) and replaces its words in the note.
+enum Kind { kAntiAliasing, kShadows, kGlow, kSceneSize };
+constexpr int kKinds = kSceneSize + 1;
+
+struct Step {
+    Kind kind;
+    const char* words;     // what the frame-rate display says it dropped
+    AdaptiveCutLook look;  // what is drawn at this cut: it keeps what the steps before it cut
 };
 
-// What each step says it dropped. A later step of the same kind replaces an earlier one's
-// words (smaller shadows, then none; the scene at 3/4, then at 1/2).
-struct StepWords {
-    const char* words;
-    int kind;  // 0 anti-aliasing, 1 shadows, 2 glow, 3 scene size
+// The steps in order, cheapest loss first: step s is kStepList[s - 1].
+constexpr Step kStepList[AdaptiveQuality::kSteps] = {
+    {kAntiAliasing, "no anti-aliasing", {false, 0, true, 1.0f}},
+    {kShadows, "smaller shadows", {false, 1, true, 1.0f}},
+    {kShadows, "no shadows", {false, 2, true, 1.0f}},
+    {kGlow, "no glow or rays", {false, 2, false, 1.0f}},
+    {kSceneSize, "scene at 75 %", {false, 2, false, 0.75f}},
+    {kSceneSize, "scene at 50 %", {false, 2, false, 0.5f}},
+    {kSceneSize, "scene at 40 %", {false, 2, false, 0.4f}},
 };
-constexpr StepWords kWords[AdaptiveQuality::kSteps] = {
-    {"no anti-aliasing", 0}, {"smaller shadows", 1}, {"no shadows", 1},    {"no glow or rays", 2},
-    {"scene at 75 %", 3},    {"scene at 50 %", 3},   {"scene at 40 %", 3},
-};
-constexpr int kKinds = 4;
 
 }  // namespace
 
@@ -76,21 +79,25 @@ bool AdaptiveQuality::Frame(double seconds, unsigned applies) {
 }
 
 AdaptiveCutLook AdaptiveCutLookAt(int cut) {
-    return kLooks[std::clamp(cut, 0, AdaptiveQuality::kSteps)];
+    return cut <= 0 ? AdaptiveCutLook{}
+                    : kStepList[std::min(cut, AdaptiveQuality::kSteps) - 1].look;
 }
 
 unsigned AdaptiveStepsThatApply(const RenderSettings& r) {
-    unsigned applies = 1u << 4 | 1u << 5 | 1u << 6;
-    if (r.antiAliasing > 0 || r.edgeSmoothing) applies |= 1u;
-    if (QualityLevelAt(r.qualityLevel).shadows) applies |= 1u << 1 | 1u << 2;
-    if (r.bloom || r.lightShafts) applies |= 1u << 3;
+    // Whether lowering each kind changes anything at these settings; the scene's size always does.
+    const bool changes[kKinds] = {r.antiAliasing > 0 || r.edgeSmoothing,
+                                  QualityLevelAt(r.qualityLevel).shadows, r.bloom || r.lightShafts,
+                                  true};
+    unsigned applies = 0;
+    for (int s = 0; s < AdaptiveQuality::kSteps; ++s)
+        if (changes[kStepList[s].kind]) applies |= 1u << s;
     return applies;
 }
 
 std::string AdaptiveCutNote(int cut, unsigned applies, const char* first, const char* separator) {
     const char* said[kKinds] = {};
-    for (int s = 1; s <= std::min(cut, AdaptiveQuality::kSteps); ++s)
-        if (applies & (1u << (s - 1))) said[kWords[s - 1].kind] = kWords[s - 1].words;
+    for (int s = 0; s < std::min(cut, AdaptiveQuality::kSteps); ++s)
+        if (applies & (1u << s)) said[kStepList[s].kind] = kStepList[s].words;
     std::string note;
     for (const char* words : said) {
         if (!words) continue;
