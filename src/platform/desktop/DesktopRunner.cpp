@@ -287,7 +287,7 @@ class WindowedGame {
     // settings as they are set, so that its picture does not hang on the machine's load.
     void Adapt(double seconds) {
         RenderSettings& r = engine_.render;
-        if (HoldCut()) return;
+        if (options_.heldCut >= 0) return;  // HoldCut sets it before each frame
         if (!r.adaptiveQuality || !options_.screenshot.empty()) {
             adaptive_.Reset();
             r.adaptiveCut = 0;
@@ -299,11 +299,10 @@ class WindowedGame {
     }
 
     // A cut held from the command line, over whatever the game set.
-    bool HoldCut() {
-        if (options_.heldCut < 0) return false;
+    void HoldCut() {
+        if (options_.heldCut < 0) return;
         engine_.render.adaptiveQuality = true;
         engine_.render.adaptiveCut = std::min(options_.heldCut, AdaptiveQuality::kSteps);
-        return true;
     }
 
     void ApplyRender() {
