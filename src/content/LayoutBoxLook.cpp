@@ -139,12 +139,13 @@ const std::vector<LayoutBoxLooks::Part>& LayoutBoxLooks::PartsFor(const LayoutBo
 }
 
 const LayoutBoxLooks::CarMeshes& LayoutBoxLooks::ParkedCarMeshes(glm::vec3 size, int shape) {
-    const Key key{0, size.x, size.y, size.z, shape};
+    const CarKey key{size.x, size.y, size.z, shape};
     auto it = carMeshes_.find(key);
     if (it != carMeshes_.end()) return it->second;
     CarLook car = MakeParkedCar(size, shape);
-    return carMeshes_.emplace(key, CarMeshes{Shared(std::move(car.body)), Shared(std::move(car.glass)),
-                                                Shared(std::move(car.wheels))})
+    return carMeshes_
+        .emplace(key, CarMeshes{Shared(std::move(car.body)), Shared(std::move(car.glass)),
+                                Shared(std::move(car.wheels))})
         .first->second;
 }
 

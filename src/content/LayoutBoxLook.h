@@ -33,10 +33,11 @@ class LayoutBoxLooks {
     // A parked car's body, glass and wheels: one set for each size and shape, whatever its
     // paint (each is a few thousand vertices, and the renderer batches shared meshes).
     using CarMeshes = std::array<std::shared_ptr<const MeshData>, 3>;
+    using CarKey = std::tuple<float, float, float, int>;  // size, shape
     const CarMeshes& ParkedCarMeshes(glm::vec3 size, int shape);
 
     std::map<Key, std::vector<Part>> parts_;
-    std::map<Key, CarMeshes> carMeshes_;  // kind unused, size, shape
+    std::map<CarKey, CarMeshes> carMeshes_;
     // Their materials, shared the same way: one for each paint, one glass, one for the wheels.
     std::array<std::shared_ptr<Material>, 7> carPaints_;
     std::shared_ptr<Material> carGlass_, carWheels_;
