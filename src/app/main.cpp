@@ -70,7 +70,8 @@ int Run(int argc, char** argv) {
         });
     app.add_flag("--stats", stats, "Print median and worst frame time at quit");
     app.add_option("--quality-cut", heldCut,
-                   "Hold adaptive quality at this step (0 none to 6) for the whole run")
+                   "Hold adaptive quality at this step (0 none to " +
+                       std::to_string(bd::AdaptiveQuality::kSteps) + ") for the whole run")
         ->check(CLI::Range(0, bd::AdaptiveQuality::kSteps));
     app.add_option("--scene", scene, "Open the window in this scene instead of the start-up scene")
         ->check(named("a scene name"));
