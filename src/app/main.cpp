@@ -68,7 +68,9 @@ int Run(int argc, char** argv) {
                        ? std::string()
                        : "expected a whole number from 0 to " + std::to_string(kMostFrames);
         });
-    app.add_flag("--stats", stats, "Print median and worst frame time at quit");
+    app.add_flag("--stats", stats,
+                 "Print median and worst frame time, the frames at each adaptive cut and peak "
+                 "memory at quit");
     app.add_option("--quality-cut", heldCut,
                    "Hold adaptive quality at this step (0 none to " +
                        std::to_string(bd::AdaptiveQuality::kSteps) + ") for the whole run")

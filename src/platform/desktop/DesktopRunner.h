@@ -11,7 +11,7 @@ struct DesktopOptions {
     bool fullscreen = false;
     std::string screenshot;  // PNG of frame `frames` (0: the first drawn), then quit
     long frames = 0;         // quit after this many frames (0 = run until closed)
-    bool stats = false;      // print median and worst frame time at quit
+    bool stats = false;      // print frame times, the frames at each cut and peak memory at quit
     std::string scene;       // scene to start in (empty: the start-up scene)
     // Adaptive quality held at this cut for the whole run, screenshots too (-1: not held), to
     // look at and time each step.
