@@ -334,13 +334,20 @@ std::shared_ptr<const SoundClip> Rain(int rate) {
 namespace {
 
 // The ambient beds: seconds long each, and a scene plays one or two of them.
-const struct {
+struct Bed {
     const char* name;
     std::shared_ptr<const SoundClip> (*make)(int rate);
-} kBeds[] = {{"Hum", clips::Hum},
-             {"Traffic", clips::Traffic},
-             {"Outdoors", clips::Outdoors},
-             {"Rain", clips::Rain}};
+};
+constexpr Bed kBeds[] = {{"Hum", clips::Hum},
+                         {"Traffic", clips::Traffic},
+                         {"Outdoors", clips::Outdoors},
+                         {"Rain", clips::Rain}};
+
+const Bed* FindBed(std::string_view name) {
+    for (const Bed& bed : kBeds)
+        if (name == bed.name) return &bed;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -352,9 +359,11 @@ SoundLibrary::SoundLibrary(int rate) : sampleRate_(rate) {
     }
 }
 
-bool SoundLibrary::IsBed(std::string_view name) {
-    return std::any_of(std::begin(kBeds), std::end(kBeds),
-                       [&](const auto& bed) { return name == bed.name; });
+bool SoundLibrary::IsBed(std::string_view name) { return FindBed(name) != nullptr; }
+
+std::shared_ptr<const SoundClip> SoundLibrary::Kept(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it != clips_.end() ? it->second : nullptr;
 }
 
 void SoundLibrary::TakeFinished() {
@@ -363,33 +372,30 @@ void SoundLibrary::TakeFinished() {
 }
 
 std::shared_ptr<const SoundClip> SoundLibrary::Ready(std::string_view name) {
+    // Only a bed not kept yet can be waiting at the maker: nothing else takes its lock.
+    if (auto c = Kept(name); c || !IsBed(name)) return c;
     TakeFinished();
-    auto it = clips_.find(name);
-    return it != clips_.end() ? it->second : nullptr;
+    return Kept(name);
 }
 
 std::shared_ptr<const SoundClip> SoundLibrary::Request(std::string_view name) {
     if (auto c = Ready(name)) return c;
-    for (const auto& bed : kBeds) {
-        if (name != bed.name) continue;
-        maker_.Ask(bed.name, [make = bed.make, rate = sampleRate_] { return make(rate); });
-        // Without a thread of its own the maker has already made it.
-        return Ready(name);
-    }
-    return nullptr;
+    const Bed* bed = FindBed(name);
+    if (!bed) return nullptr;
+    maker_.Ask(bed->name, [make = bed->make, rate = sampleRate_] { return make(rate); });
+    // Without a thread of its own the maker has already made it.
+    return Ready(name);
 }
 
 std::shared_ptr<const SoundClip> SoundLibrary::Get(std::string_view name) {
     if (auto c = Ready(name)) return c;
-    for (const auto& bed : kBeds) {
-        if (name != bed.name) continue;
-        maker_.WaitFor(name);
-        if (auto c = Ready(name)) return c;
-        auto c = bed.make(sampleRate_);
-        clips_.emplace(c->name, c);
-        return c;
-    }
-    return nullptr;
+    const Bed* bed = FindBed(name);
+    if (!bed) return nullptr;
+    maker_.WaitFor(name);
+    if (auto c = Ready(name)) return c;
+    auto c = bed->make(sampleRate_);
+    clips_.emplace(c->name, c);
+    return c;
 }
 
 std::vector<std::string> SoundLibrary::Names() const {

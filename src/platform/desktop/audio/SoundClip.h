@@ -72,6 +72,7 @@ class SoundLibrary {
     int SampleRate() const { return sampleRate_; }
 
   private:
+    std::shared_ptr<const SoundClip> Kept(std::string_view name) const;
     void TakeFinished();
 
     int sampleRate_;
