@@ -50,13 +50,7 @@ std::shared_ptr<const SoundClip> SoundPlayer::Clip() const {
     return WithVoice(device_, voice_, [](AudioDevice::Voice& v) { return v.clip; });
 }
 
-void SoundPlayer::Play() {
-    WithVoice(device_, voice_, [](AudioDevice::Voice& v) {
-        v.position = 0.0;
-        v.playing = v.clip && !v.clip->samples.empty();
-        v.fade = 1.0f;
-    });
-}
+void SoundPlayer::Play() { FadeIn(0.0); }
 
 void SoundPlayer::FadeIn(double seconds) {
     const double frames = std::max(seconds, 0.0) * device_->SampleRate();

@@ -21,7 +21,8 @@ class SoundPlayer {
     std::shared_ptr<const SoundClip> Clip() const;
 
     void Play();  // from the start (restarts when playing)
-    // Play, rising from silence to the full volume over `seconds`.
+    // Play, rising from silence to the full volume over `seconds` (under one output frame:
+    // at once, as Play).
     void FadeIn(double seconds);
     void Stop();   // and rewinds
     void Pause();  // keeps the position; Resume or Play continues
