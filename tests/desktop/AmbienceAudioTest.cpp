@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -13,6 +11,7 @@
 #include "scenes/GameScenes.h"
 #include "settings/Settings.h"
 #include "settings/SettingsLoader.h"
+#include "support/BedWait.h"
 #include "support/Require.h"
 
 namespace bd {
@@ -32,12 +31,8 @@ float Loudness(AudioDevice& device, SceneAudio& audio, Scene& scene, double seco
 
 // Frames until the scene's bed is made, then past its fade-in.
 void Settle(AudioDevice& device, SceneAudio& audio, Scene& scene) {
-    audio.Update(scene, 0.0);
-    for (int i = 0; i < 5000 && audio.Waiting() > 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        audio.Update(scene, 0.0);
-    }
-    ASSERT_EQ(audio.Waiting(), 0);
+    test::UpdateUntilBedsReady(audio, scene);
+    if (::testing::Test::HasFatalFailure()) return;
     const int frames = static_cast<int>(SceneAudio::kLateFadeIn * device.SampleRate());
     std::vector<float> out(static_cast<std::size_t>(frames) * 2);
     device.Mix(out.data(), frames);

@@ -12,6 +12,7 @@
 #include "platform/desktop/audio/AudioDevice.h"
 #include "platform/desktop/audio/SceneAudio.h"
 #include "platform/desktop/audio/SoundClip.h"
+#include "support/BedWait.h"
 #include "support/Require.h"
 
 namespace bd {
@@ -41,15 +42,7 @@ class SceneAudioTest : public ::testing::Test {
         return peak;
     }
 
-    // Frames go on until no playing source waits for its bed (no time passes for the sound).
-    void UpdateUntilReady() {
-        audio.Update(scene(), 0.0);
-        for (int i = 0; i < 5000 && audio.Waiting() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            audio.Update(scene(), 0.0);
-        }
-        ASSERT_EQ(audio.Waiting(), 0) << "the bed never came";
-    }
+    void UpdateUntilReady() { test::UpdateUntilBedsReady(audio, scene()); }
 
     AudioDevice device;
     SceneAudio audio{device};
