@@ -57,7 +57,7 @@ class SoundLibrary {
   public:
     explicit SoundLibrary(int sampleRate = 48000);
     // Null when there is no clip of that name. A bed not made yet is made on the spot, or
-    // waited for when the maker has it: for tools and tests, not for a frame.
+    // waited for when the maker has it. It blocks, so tests use it and no frame does.
     std::shared_ptr<const SoundClip> Get(std::string_view name);
     // What a frame asks for: the clip if it is ready, else null. A bed not made yet is handed
     // to the maker (once, however often it is asked for) and is ready on a later call.
