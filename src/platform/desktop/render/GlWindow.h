@@ -19,8 +19,9 @@ struct WindowConfig {
 };
 
 // An SDL2 window with an OpenGL 3.3 core context (loaded through libepoxy). The window itself
-// is single-sampled and has no depth buffer: the renderer draws into its own offscreen
-// framebuffer (where multisampling lives) and copies to the window. Other layers (ImGui, SDL
+// is single-sampled with a 24-bit depth buffer (none where the display has no such visual):
+// the renderer draws views straight into it, or into its own offscreen framebuffer (where
+// multisampling and the screen passes live) and copies them over. Other layers (ImGui, SDL
 // input) use `Sdl()` and `Context()` directly.
 class GlWindow {
 public:
