@@ -7,7 +7,12 @@
 namespace bd {
 namespace {
 
-bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Floats by their bits; every other kind by value.
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <class T>
+bool Same(const T& a, const T& b) {
+    return a == b;
+}
 
 }  // namespace
 
@@ -35,40 +40,30 @@ void StoreCache::MarkDirty(Node& entry) {
     dirty_.push_back(&entry);
 }
 
-bool StoreCache::Write(std::string_view key, Value v) {
+template <class T>
+bool StoreCache::WriteKind(std::string_view key, T&& v) {
+    using Kind = std::decay_t<T>;
     auto it = values_.find(key);
     if (it == values_.end()) {
-        it = values_.emplace(std::string(key), Entry{std::move(v)}).first;
-    } else {
-        Value& cur = it->second.value;
-        bool same =
-            cur.index() == v.index() && (std::holds_alternative<float>(cur)
-                                             ? SameFloat(std::get<float>(cur), std::get<float>(v))
-                                             : cur == v);
+        it = values_
+                 .emplace(std::string(key),
+                          Entry{Value(std::in_place_type<Kind>, std::forward<T>(v))})
+                 .first;
+    } else if (auto* cur = std::get_if<Kind>(&it->second.value)) {
         // An unchanged value needs no write unless a pending EraseAll would drop it (it cannot:
         // EraseAll empties the map, so a present key was written after it and is pending).
-        if (same) return false;
-        cur = std::move(v);
-    }
-    MarkDirty(*it);
-    return true;
-}
-
-template <class T>
-bool StoreCache::WriteKind(std::string_view key, T v) {
-    auto it = values_.find(key);
-    T* cur = it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
-    if (!cur) return Write(key, Value(v));  // a new key, or one of another kind
-    if constexpr (std::is_same_v<T, float>) {
-        if (SameFloat(*cur, v)) return false;
+        if (Same(*cur, v)) return false;
+        *cur = std::forward<T>(v);
     } else {
-        if (*cur == v) return false;
+        it->second.value.template emplace<Kind>(std::forward<T>(v));  // another kind
     }
-    *cur = v;
     MarkDirty(*it);
     return true;
 }
 
+bool StoreCache::Write(std::string_view key, Value v) {
+    return std::visit([&](auto& x) { return WriteKind(key, std::move(x)); }, v);
+}
 bool StoreCache::Write(std::string_view key, std::int32_t v) { return WriteKind(key, v); }
 bool StoreCache::Write(std::string_view key, float v) { return WriteKind(key, v); }
 

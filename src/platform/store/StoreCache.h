@@ -82,8 +82,9 @@ class StoreCache {
     using Node = Entries::value_type;
 
     void MarkDirty(Node& entry);
+    // Every write: a key that holds a value of this kind already has it changed in place.
     template <class T>
-    bool WriteKind(std::string_view key, T v);
+    bool WriteKind(std::string_view key, T&& v);
     void ClearPending();
 
     Entries values_;
