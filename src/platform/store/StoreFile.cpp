@@ -393,9 +393,10 @@ bool StoreFile::StillThere() const {
 }
 
 bool StoreFile::Write(const StoreCache::Changes& changes, std::string& why) {
+    // Every statement is reset right after its step, so a failure has only the transaction left
+    // to roll back.
     auto failed = [&](int rc) {
         if (why.empty()) why = ErrorText(db_, rc);
-        for (sqlite3_stmt* st : {upsert_, removeAll_, begin_, commit_}) sqlite3_reset(st);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     };
