@@ -347,8 +347,7 @@ void BM_Open10k(benchmark::State& state) {
     const fs::path file = dir.File("progress.db");
     {
         bd::ProgressStore store;
-        store.Open(file);
-        Fill(store);
+        OpenFilled(store, dir);
     }
     for (auto _ : state) {
         bd::ProgressStore store;
