@@ -240,8 +240,7 @@ void BM_HandOver(benchmark::State& state) {
         const double seconds = Seconds(t1 - t0);
         state.SetIterationTime(seconds);
         took.push_back(seconds);
-        store.Flush();
-        if (store.PendingCount() != 0) state.SkipWithError("the commit failed");
+        if (!store.Flush()) state.SkipWithError("the commit failed");
     }
     std::sort(took.begin(), took.end());
     if (!took.empty()) {
